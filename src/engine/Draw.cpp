@@ -1,0 +1,116 @@
+#include "engine/Draw.h"
+
+#include "engine/Camera.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+#include <algorithm>
+
+namespace {
+Color tinted(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+struct Walker {
+    DrawList& out;
+
+    void walk(const GameObject& o, Rect clip, bool isLayerRoot) {
+        if (!o.activeSelf() || o.pendingDestroy()) return;
+        if (!isLayerRoot && o.getComponent<Layer>()) return; // drawn in its own turn
+        Rect r = UISystem::rectOf(o);
+        bool inside = r.intersect(clip).w > 0 && r.intersect(clip).h > 0;
+        if (inside) emit(o, r, clip);
+        if (o.getComponent<ScrollView>()) clip = clip.intersect(r);
+        if (clip.w <= 0 || clip.h <= 0) return;
+        for (auto& ch : o.children()) walk(*ch, clip, false);
+    }
+
+    void emit(const GameObject& o, Rect r, Rect clip) {
+        if (auto* img = o.getComponent<Image>(); img && img->enabled() && img->color.a > 0) {
+            DrawCmd c;
+            c.rect = r;
+            c.clip = clip;
+            c.color = img->color;
+            if (auto* b = o.getComponent<Button>(); b && b->enabled())
+                c.color = tinted(c.color, !b->interactable ? b->disabledTint : b->pressed() ? b->pressedTint : 1);
+            c.picture = img->picture;
+            c.fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
+            c.radius = img->cornerRadius;
+            if (c.fill > 0) out.cmds.push_back(std::move(c));
+        }
+        if (auto* lab = o.getComponent<Label>(); lab && lab->enabled() && !lab->text.empty()) {
+            DrawCmd c;
+            c.kind = DrawCmd::Text;
+            c.rect = r;
+            c.clip = clip;
+            c.color = lab->color;
+            c.text = lab->text;
+            c.fontSize = lab->fontSize;
+            c.bold = lab->bold;
+            c.align = lab->align;
+            c.wrap = lab->wrap;
+            c.rich = lab->richText;
+            if (auto* b = o.getComponentInParent<Button>(); b && !b->interactable)
+                c.color.a *= 0.6f;
+            out.cmds.push_back(std::move(c));
+        }
+        if (auto* f = o.getComponent<InputField>(); f && f->enabled()) {
+            DrawCmd c;
+            c.kind = DrawCmd::Text;
+            c.rect = {r.x + 24, r.y, r.w - 48, r.h};
+            c.clip = clip;
+            bool empty = f->text.empty();
+            c.text = empty ? f->placeholder : f->text;
+            if (f->focused()) c.text += "|";
+            c.color = empty ? f->placeholderColor : f->textColor;
+            c.fontSize = f->fontSize;
+            c.align = TextAlign::Left;
+            c.rich = false; // typed text is shown as typed
+            if (!c.text.empty()) out.cmds.push_back(std::move(c));
+        }
+    }
+};
+
+void drawWorld(Scene& scene, DrawList& out) {
+    Camera* cam = Camera::main();
+    if (!cam || cam->scene() != &scene) return;
+    struct Item {
+        int order;
+        size_t seq;
+        DrawCmd cmd;
+    };
+    std::vector<Item> items;
+    size_t seq = 0;
+    scene.root().visit([&](GameObject& o) {
+        auto* s = o.getComponent<SpriteRenderer>();
+        if (!s || !s->enabled() || !o.activeInHierarchy() || UISystem::layerOf(o)) return;
+        Vec2 p = o.worldPosition();
+        Vec2 half = s->size * (0.5f * o.scale);
+        Vec2 a = cam->worldToScreen({p.x - half.x, p.y + half.y});
+        Vec2 b = cam->worldToScreen({p.x + half.x, p.y - half.y});
+        DrawCmd c;
+        c.rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        c.color = s->color;
+        c.picture = s->picture;
+        c.circle = s->shape == SpriteRenderer::Circle;
+        c.angle = -o.rotation; // world rotations run counter-clockwise, the screen's clockwise
+        items.push_back({s->order, seq++, std::move(c)});
+    });
+    std::stable_sort(items.begin(), items.end(), [](auto& x, auto& y) { return x.order < y.order; });
+    for (auto& i : items) out.cmds.push_back(std::move(i.cmd));
+}
+} // namespace
+
+DrawList buildDrawList(Scene& scene) {
+    DrawList out;
+    out.clear = Color::hex(0x0B3D1E);
+    drawWorld(scene, out);
+    std::vector<std::pair<Layer*, GameObject*>> layers;
+    scene.root().visit([&](GameObject& o) {
+        if (auto* l = o.getComponent<Layer>(); l && l->drawn && l->enabled() && o.activeInHierarchy())
+            layers.emplace_back(l, &o);
+    });
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
+    Walker w{out};
+    for (auto& [l, o] : layers) w.walk(*o, {0, 0, kRefWidth, kRefHeight}, true);
+    return out;
+}

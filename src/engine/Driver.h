@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/Engine.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Runs the real game headless and drives it by object paths, the way a user taps. The
+// scenario runner and the scene tests both stand on it.
+//
+// A path is names joined by '/'; each name stands somewhere below the one before it.
+// `name[k]` is the k-th of same-named siblings, `*[k]` the k-th active direct child (0-based).
+// Where several objects match, the first visible one in tree order counts.
+class Driver {
+public:
+    // Sets the data directory and seeds the generator; loads nothing yet.
+    Driver(const std::string& dataDir, uint64_t seed, std::string startScene = "Startup");
+    ~Driver();
+
+    // Loads the start scene and runs one frame.
+    void start();
+    // Closes the app and starts it again from the start scene with the same data directory.
+    void restart();
+
+    void frames(int n);
+    void wait(float seconds);
+
+    // Each answers false and fills `why` when the command cannot be carried out.
+    bool tap(const std::string& path, std::string* why = nullptr);
+    bool type(const std::string& path, const std::string& text, std::string* why = nullptr);
+    bool expect(const std::string& path, const std::string& text, std::string* why = nullptr);
+    bool until(const std::string& path, float seconds, std::string* why = nullptr);
+    void press(Vec2 p);
+    void move(Vec2 p);
+    void release(Vec2 p);
+
+    bool visible(const std::string& path);
+    // The text of the visible label at path (or of the first match), empty when none.
+    std::string text(const std::string& path);
+    std::string dump();
+
+    GameObject* find(const std::string& path);
+    std::vector<GameObject*> findAll(const std::string& path);
+    // The full path of an object from the scene's top, with [k] where siblings share a name.
+    static std::string pathOf(const GameObject& obj);
+
+    Engine& engine() { return *engine_; }
+    Scene* scene() { return engine_->scene(); }
+    const std::string& startScene() const { return startScene_; }
+
+private:
+    void frameWith(std::vector<InputEvent> events);
+    std::unique_ptr<Engine> engine_;
+    std::string startScene_;
+};

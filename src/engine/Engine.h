@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/UI.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct DrawList;
+
+// Holds the registered scene builders and the running scene and runs frames.
+// One frame: input (routed to the UI first), updates, physics, contacts, timed sequences,
+// deferred destroys, a pending scene load, layout and the draw list.
+class Engine {
+public:
+    using Builder = std::function<void(Scene&)>;
+    static constexpr float kFrameTime = 1.0f / 30.0f;
+
+    Engine();
+    ~Engine();
+    // The running engine, for the components that load scenes.
+    static Engine* current();
+
+    static void registerScene(const std::string& name, Builder builder);
+    static bool hasScene(const std::string& name);
+
+    // Loads at the end of this frame (at once when called between frames or first).
+    void loadScene(const std::string& name);
+    void loadSceneNow(const std::string& name);
+    Scene* scene() { return scene_.get(); }
+
+    // Runs one frame of dt seconds with the given input.
+    void frame(const std::vector<InputEvent>& events, float dt = kFrameTime);
+    // The drawing of the last frame and whether it differs from the one before.
+    const DrawList& drawList() const;
+    // Whether the drawing changed since the backend last took it; taking it clears the flag.
+    bool drawChanged() const { return drawChanged_; }
+    void drawTaken() { drawChanged_ = false; }
+
+    // Forgets the current scene (its objects are destroyed).
+    void unload();
+
+private:
+    void route(const std::vector<InputEvent>& events);
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    std::unique_ptr<DrawList> draw_, previous_;
+    bool drawChanged_ = true;
+    struct Press;
+    std::unique_ptr<Press> press_;
+    Ref<InputField> focused_;
+};
+
+// Loads a scene by name on the running engine, as game components do.
+void loadScene(const std::string& name);

@@ -1,0 +1,208 @@
+#pragma once
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+class GameObject;
+class Scene;
+class Collider2D;
+struct Collision2D;
+
+// Something with a life that Refs can watch.
+class Lifetime {
+public:
+    const std::shared_ptr<int>& lifeToken() const { return life_; }
+
+protected:
+    Lifetime() = default;
+    Lifetime(const Lifetime&) : life_(std::make_shared<int>(0)) {}
+    Lifetime& operator=(const Lifetime&) { return *this; }
+
+private:
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+template <class T>
+void Ref<T>::reset(T* p) {
+    p_ = p;
+    if (p) life_ = p->lifeToken();
+    else life_.reset();
+}
+
+// Behaviour attached to a GameObject. Lifecycle: awake() once the object is in a scene (after
+// a layout built the whole scene, or after a copy was made), start() before the first update
+// in which it is enabled and active, update(dt) every frame while enabled and active.
+class Component : public Lifetime {
+public:
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Scene* scene() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void update(float /*dt*/) {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onCollisionEnter2D(const Collision2D&) {}
+    virtual void onTriggerEnter2D(Collider2D&) {}
+
+    // A copy for a template copy; handlers added at run time are not part of a copy.
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+protected:
+    Component() = default;
+    Component(const Component& o) : Lifetime(o), enabled_(o.enabled_) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+// Gives a component its clone() by copy construction.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+// A node of the scene: name, tag, active flag, a world transform, a UI rectangle, owned
+// children and owned components.
+class GameObject : public Lifetime {
+public:
+    // Anchored UI rectangle: anchors are fractions of the parent's rectangle (0,0 top left),
+    // offsets are reference pixels added to the anchored corners.
+    struct RectTransform {
+        Vec2 anchorMin{0, 0}, anchorMax{1, 1};
+        Vec2 offsetMin{0, 0}, offsetMax{0, 0};
+    };
+
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag = "Untagged";
+    // World placement: x, y (z for ordering), rotation about z in degrees, uniform scale.
+    Vec3 position;
+    float rotation = 0;
+    float scale = 1;
+    RectTransform rect;
+
+    // --- hierarchy
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    GameObject* addChild(std::string childName);
+    GameObject* addChild(std::unique_ptr<GameObject> child);
+    Scene* scene() const { return scene_; }
+    // The first object named `childName` below this one, depth first in tree order.
+    GameObject* find(std::string_view childName) const;
+    // Names joined by '/', each standing somewhere below the one before.
+    GameObject* findPath(std::string_view path) const;
+    // Destroyed at the end of the frame (at once when not in a running scene).
+    void destroy();
+    bool pendingDestroy() const { return pendingDestroy_; }
+    // Destroys every child (deferred).
+    void destroyChildren();
+
+    // --- active state
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool on);
+
+    // --- components
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren() const {
+        if (auto* t = getComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->getComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // A deep copy of this object (subtree, components, names) placed under `newParent`.
+    // The copy's components are awoken when the parent is in a scene.
+    GameObject* instantiate(GameObject* newParent) const;
+
+    // Visits this object and every descendant in tree order.
+    void visit(const std::function<void(GameObject&)>& fn);
+
+    Vec2 worldPosition() const;
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> c);
+    std::unique_ptr<GameObject> cloneTree() const;
+    void setScene(Scene* s);
+    void notifyActive(bool wasActive);
+
+
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    bool active_ = true;
+    bool pendingDestroy_ = false;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// A single shared instance of a component type: the first one registers itself in awake(),
+// a second copy destroys its own object. The pointer clears when its object dies.
+template <class T>
+class SharedInstance {
+public:
+    static T* get() { return ref().get(); }
+    // Call from awake(); answers false (and destroys the object) when one already exists.
+    static bool claim(T* self) {
+        if (get() && get() != self) {
+            self->gameObject()->destroy();
+            return false;
+        }
+        ref() = self;
+        return true;
+    }
+
+private:
+    static Ref<T>& ref() {
+        static Ref<T> r;
+        return r;
+    }
+};

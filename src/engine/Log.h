@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One diagnostic line per call, through SDL_Log. Tests and the scenario runner read the
+// lines back through the capture.
+class Log {
+public:
+    static void write(std::string_view line);
+
+    // Every line written since the last take(), oldest first.
+    static std::vector<std::string> take();
+    // Drops the captured lines without reading them.
+    static void clear();
+    // Off by default in tests and the runner, which print what they need themselves.
+    static void setEcho(bool echo);
+
+    // The shortest decimal text that reads back as the same float: 50 -> "50", 0.5 -> "0.5".
+    static std::string number(float v);
+};

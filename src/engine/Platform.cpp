@@ -1,0 +1,61 @@
+#include "engine/Platform.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+struct State {
+    std::string dataDir;
+    std::string lastURL;
+    int fps = 30;
+    bool portrait = true;
+};
+State& state() {
+    static State s;
+    return s;
+}
+} // namespace
+
+const std::string& Platform::dataDir() {
+    auto& s = state();
+    if (s.dataDir.empty()) {
+        if (const char* env = std::getenv("PITCHLIFE_DATA_DIR"); env && *env) {
+            setDataDir(env);
+        } else if (char* pref = SDL_GetPrefPath("pitchlife", "pitchlife")) {
+            std::string p = pref;
+            SDL_free(pref);
+            setDataDir(p);
+        } else {
+            setDataDir(".");
+        }
+    }
+    return s.dataDir;
+}
+
+void Platform::setDataDir(const std::string& dir) {
+    std::string d = dir;
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    std::error_code ec;
+    std::filesystem::create_directories(d, ec);
+    state().dataDir = d;
+}
+
+bool Platform::openURL(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+        Log::write("openURL refused: " + url);
+        return false;
+    }
+    state().lastURL = url;
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+const std::string& Platform::lastOpenedURL() { return state().lastURL; }
+
+void Platform::setTargetFrameRate(int fps) { state().fps = fps > 0 ? fps : 30; }
+int Platform::targetFrameRate() { return state().fps; }
+void Platform::setPortrait(bool p) { state().portrait = p; }
+bool Platform::portrait() { return state().portrait; }

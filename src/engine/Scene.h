@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PhysicsWorld;
+
+// One loaded scene: its object tree, its timed sequences and its physics world.
+// A frame runs, in this order: updates, physics step, contact and trigger callbacks, due
+// timed sequences, deferred destroys. (Input comes before and drawing after, in Engine.)
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    // The invisible root; the scene's top-level objects are its children.
+    GameObject& root() { return *root_; }
+    const GameObject& root() const { return *root_; }
+    GameObject* add(std::string objectName) { return root_->addChild(std::move(objectName)); }
+    GameObject* find(std::string_view name) const { return root_->find(name); }
+
+    // Awakes every component not yet awoken; a layout calls it once it has built the scene.
+    void awakeAll();
+
+    // Runs `fn` once, `seconds` of scene time from now. Nothing cancels it; it goes with
+    // the scene.
+    void after(float seconds, std::function<void()> fn);
+    // Seconds of scene time since the scene was loaded.
+    float time() const { return time_; }
+    int frameCount() const { return frames_; }
+
+    // Created the first time it is asked for.
+    PhysicsWorld& physics();
+    bool hasPhysics() const { return physics_ != nullptr; }
+
+    // One frame without input and drawing.
+    void step(float dt);
+
+    // Internal: queue an object to be destroyed at the end of the frame.
+    void queueDestroy(GameObject* obj);
+    void flushDestroys();
+    // Internal: a component of an object in this scene came in after awakeAll.
+    void adopt(Component& c);
+
+private:
+    struct Timed {
+        float at;
+        long seq;
+        std::function<void()> fn;
+    };
+    void runUpdates(float dt);
+    void runTimers();
+
+    std::string name_;
+    std::unique_ptr<GameObject> root_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<Timed> timers_;
+    std::vector<GameObject*> doomed_;
+    long timerSeq_ = 0;
+    float time_ = 0;
+    int frames_ = 0;
+    bool built_ = false;
+};

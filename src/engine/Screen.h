@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/UI.h"
+
+// A screen: a component on an object with a Layer. It takes its two handles (the layer that
+// draws it and the receiver of its touches, both switches of the Layer) when it is created;
+// Show() rebuilds the content and then switches both on, Hide() switches both off. A hidden
+// screen keeps its objects.
+class Screen : public Component {
+public:
+    Screen() = default;
+    Screen(const Screen& o) : Component(o) {} // a copy takes its own handles
+    void awake() override { takeHandles(); }
+    virtual void Show() {
+        generateView();
+        setShown(true);
+    }
+    virtual void Hide() { setShown(false); }
+    virtual void generateView() {}
+    bool isShown() const { return layer_ && layer_->drawn && layer_->touchable; }
+
+protected:
+    void takeHandles() {
+        if (!layer_) layer_ = gameObject()->getComponent<Layer>();
+    }
+    void setShown(bool on) {
+        takeHandles();
+        if (layer_) {
+            layer_->drawn = on;
+            layer_->touchable = on;
+        }
+    }
+
+private:
+    Layer* layer_ = nullptr; // on our own object, so it lives exactly as long as we do
+};
+
+template <class Derived>
+using ScreenOf = ComponentOf<Derived, Screen>;

@@ -1,0 +1,16 @@
+# Runs one scenario in a fresh data directory with seed 1; compares with the golden .out when present.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+string(REGEX REPLACE "\\.scn$" ".out" golden ${SCENARIO})
+execute_process(COMMAND ${RUNNER} --data-dir ${WORK}/data --seed 1 --shots ${WORK}/shots ${SCENARIO}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+file(WRITE ${WORK}/output.txt "${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scenario failed (${rc}):\n${out}\n${err}")
+endif()
+if(EXISTS ${golden})
+  file(READ ${golden} expected)
+  if(NOT expected STREQUAL out)
+    message(FATAL_ERROR "output differs from ${golden}; see ${WORK}/output.txt\n${out}")
+  endif()
+endif()
