@@ -73,9 +73,19 @@ void Driver::start() {
     frames(1);
 }
 
+namespace {
+std::vector<std::function<void()>>& restartHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+} // namespace
+
+void Driver::onRestart(std::function<void()> fn) { restartHooks().push_back(std::move(fn)); }
+
 void Driver::restart() {
     engine_->unload();
     Prefs::reload();
+    for (auto& h : restartHooks()) h();
     start();
 }
 

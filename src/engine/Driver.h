@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     std::vector<GameObject*> findAll(const std::string& path);
     // The full path of an object from the scene's top, with [k] where siblings share a name.
     static std::string pathOf(const GameObject& obj);
+
+    // Run at every restart, for what a real restart of the app would start afresh.
+    static void onRestart(std::function<void()> fn);
 
     Engine& engine() { return *engine_; }
     Scene* scene() { return engine_->scene(); }

@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
 #include "ads/loading.h"
+#include "core/MyUtils.h"
+#include "engine/Driver.h"
 #include "engine/Engine.h"
 
 #if __has_include("scenes/MainScene.h")
@@ -13,6 +15,11 @@
 #endif
 
 void registerGameScenes() {
+    static bool once = false;
+    if (once) return;
+    once = true;
+    // A new run of the app starts with the whole pool of club names.
+    Driver::onRestart([] { MyUtils::teamNames = MyUtils::allTeamNames(); });
     Engine::registerScene(kStartupScene, [](Scene& s) {
         s.add("loading")->addComponent<loading>()->mainScene = kMainScene;
     });
