@@ -2,7 +2,13 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 string(REGEX REPLACE "\\.scn$" ".out" golden ${SCENARIO})
-execute_process(COMMAND ${RUNNER} --data-dir ${WORK}/data --seed 1 --shots ${WORK}/shots ${SCENARIO}
+# A first line "# scene: NAME" starts another scene than the game's start-up scene.
+file(STRINGS ${SCENARIO} first LIMIT_COUNT 1)
+set(scene_args)
+if(first MATCHES "^# scene: ([A-Za-z0-9_]+)")
+  set(scene_args --scene ${CMAKE_MATCH_1})
+endif()
+execute_process(COMMAND ${RUNNER} ${scene_args} --data-dir ${WORK}/data --seed 1 --shots ${WORK}/shots ${SCENARIO}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 file(WRITE ${WORK}/output.txt "${out}")
 if(NOT rc EQUAL 0)

@@ -5,14 +5,8 @@
 #include "engine/Driver.h"
 #include "engine/Engine.h"
 
-#if __has_include("scenes/MainScene.h")
-#include "scenes/MainScene.h"
-#define PITCHLIFE_HAS_MAIN 1
-#endif
-#if __has_include("scenes/DemoScene.h")
 #include "scenes/DemoScene.h"
-#define PITCHLIFE_HAS_DEMO 1
-#endif
+#include "scenes/MainScene.h"
 
 void registerGameScenes() {
     static bool once = false;
@@ -23,10 +17,6 @@ void registerGameScenes() {
     Engine::registerScene(kStartupScene, [](Scene& s) {
         s.add("loading")->addComponent<loading>()->mainScene = kMainScene;
     });
-#ifdef PITCHLIFE_HAS_MAIN
     Engine::registerScene(kMainScene, buildMainScene);
-#endif
-#ifdef PITCHLIFE_HAS_DEMO
     Engine::registerScene("Demo", buildDemoScene);
-#endif
 }
