@@ -1,0 +1,212 @@
+#include "core/Game.h"
+
+#include "core/MyUtils.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Random.h"
+#include "save/SaveLoad.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kClubsPerLeague = 12;
+
+bool contains(const std::vector<std::shared_ptr<Team>>& teams, const std::shared_ptr<Team>& t) {
+    return std::find(teams.begin(), teams.end(), t) != teams.end();
+}
+
+void removeFrom(std::vector<std::shared_ptr<Team>>& teams, const std::shared_ptr<Team>& t) {
+    teams.erase(std::find(teams.begin(), teams.end(), t));
+}
+
+void saveCareer() {
+    if (SaveLoad* s = SaveLoad::sl()) s->SaveGame();
+}
+} // namespace
+
+Game* Game::game() { return SharedInstance<Game>::get(); }
+
+void Game::awake() { SharedInstance<Game>::claim(this); }
+
+void Game::start() {
+    Platform::setTargetFrameRate(30);
+    Platform::setPortrait(true);
+    SaveLoad* saver = SaveLoad::sl();
+    if (saver && saver->LoadGame()) return;
+    startNewGameFromScratch();
+}
+
+void Game::startNewGameFromScratch() {
+    generateLeagues();
+    if (newGameScreen) newGameScreen->setActive(true);
+}
+
+void Game::generateLeagues() {
+    // Repeated new careers in one run would otherwise drain the pool; every club is made
+    // anew by this filling, so a restored pool still gives unique names within it.
+    size_t needed = leagues.size() * kClubsPerLeague;
+    if (MyUtils::teamNames.size() < needed) MyUtils::teamNames = MyUtils::allTeamNames();
+
+    Random& rnd = Random::get();
+    for (auto& league : leagues) {
+        league->teams.clear();
+        for (int n = kClubsPerLeague; n >= 1; --n) {
+            // More leagues than the pool can name: names repeat rather than run out.
+            if (MyUtils::teamNames.empty()) MyUtils::teamNames = MyUtils::allTeamNames();
+            auto& pool = MyUtils::teamNames;
+            int nameIndex = rnd.range(0, static_cast<int>(pool.size()));
+            int difficulty = league->leagueDifficulty + n - 9;
+            int spriteIndex = rnd.range(0, static_cast<int>(playerSprites.size()));
+            std::string sprite = spriteIndex >= 0 && spriteIndex < static_cast<int>(playerSprites.size())
+                                     ? playerSprites[spriteIndex]
+                                     : std::string();
+            league->teams.push_back(std::make_shared<Team>(pool[nameIndex], difficulty, sprite));
+            pool.erase(pool.begin() + nameIndex);
+        }
+    }
+}
+
+void Game::loadGame(const GameSave& save) {
+    player = save.player;
+    leagues = save.leagues;
+    year = save.year;
+    day = save.day;
+    season = save.season;
+    currentLeague = save.currentLeague;
+    currentTeam = save.currentTeam;
+    showMainScreen();
+}
+
+void Game::startNewGame(Player::Contract contract, std::string playerName) {
+    player = std::make_shared<Player>();
+    player->age = 17;
+    player->energy = 100;
+    player->playerName = std::move(playerName);
+    player->contract = std::move(contract);
+    season = 0;
+    year = 0;
+    day = 0;
+    currentTeam = player->contract.team;
+    currentLeague = getLeague(currentTeam);
+    auto stats = std::make_shared<Player::Stats>(currentLeague ? currentLeague->leagueName : std::string(),
+                                                 currentTeam ? currentTeam->teamName : std::string());
+    stats->season = 0;
+    player->seasonStats.push_back(stats);
+    for (auto& league : leagues) league->generateSchedule();
+    saveCareer();
+    showMainScreen();
+}
+
+std::shared_ptr<League> Game::getLeague(const std::shared_ptr<Team>& team) const {
+    for (const auto& league : leagues)
+        if (contains(league->teams, team)) return league;
+    return leagues.empty() ? nullptr : leagues.front();
+}
+
+std::vector<std::shared_ptr<Team>> Game::getRandomTeamsOfDifficulty(int difficulty) const {
+    std::vector<std::shared_ptr<Team>> out;
+    for (int o = -3; o <= 2; ++o)
+        for (const auto& league : leagues)
+            for (const auto& t : league->teams)
+                if (t->difficulty == difficulty + o) out.push_back(t);
+    return out;
+}
+
+std::shared_ptr<Team> Game::getRandomTeamOfDifficulty(int difficulty) const {
+    for (const auto& league : leagues)
+        for (const auto& t : league->teams)
+            if (t->difficulty == difficulty) return t;
+    if (leagues.empty() || leagues.front()->teams.empty()) return nullptr;
+    return leagues.front()->teams.front();
+}
+
+void Game::showMainScreen() {
+    if (mainScreen) mainScreen->Show();
+}
+
+void Game::showPreGame() {
+    if (preGameScreen) preGameScreen->Show();
+}
+
+// --- days and seasons ---------------------------------------------------------
+
+void Game::advanceDay() {
+    ++day;
+    player->giveEnergy(25);
+    saveCareer();
+}
+
+void Game::startMatches(League::Matches matchDay) {
+    for (const League::Match& m : matchDay.matches) {
+        if (m.team1 != currentTeam && m.team2 != currentTeam) continue;
+        if (matchScreen) matchScreen->playMatch(m);
+        else Log::write("startMatches: no match screen");
+        return;
+    }
+}
+
+void Game::newSeason() {
+    const size_t L = leagues.size();
+    std::vector<std::vector<std::shared_ptr<Team>>> promote(L), degrade(L);
+    for (size_t i = 0; i < L; ++i) {
+        promote[i] = leagues[i]->getTeamsToPromote();
+        degrade[i] = leagues[i]->getTeamsToDegrade();
+    }
+    for (size_t i = 0; i < L; ++i) {
+        auto& teams = leagues[i]->teams;
+        // "Still here" keeps a club of a tiny league that is both top two and bottom two
+        // from moving twice.
+        if (i > 0)
+            for (auto& t : promote[i]) {
+                if (!contains(teams, t)) continue;
+                t->resetStats();
+                t->difficulty += 2;
+                leagues[i - 1]->teams.push_back(t);
+                removeFrom(teams, t);
+            }
+        if (i + 1 < L)
+            for (auto& t : degrade[i]) {
+                if (!contains(teams, t)) continue;
+                t->resetStats();
+                t->difficulty -= 2;
+                leagues[i + 1]->teams.push_back(t);
+                removeFrom(teams, t);
+            }
+        leagues[i]->resetStats();
+    }
+    for (auto& league : leagues) league->generateSchedule();
+    auto stats = std::make_shared<Player::Stats>("N/A", "N/A");
+    stats->season = season + 1;
+    player->seasonStats.push_back(stats);
+    ++player->age;
+    day = 0;
+    ++season;
+}
+
+void Game::newContract(Player::Contract contract) {
+    player->contract = std::move(contract);
+    currentTeam = player->contract.team;
+    currentLeague = getLeague(currentTeam);
+    if (!player->seasonStats.empty()) {
+        auto& last = player->seasonStats.back();
+        last->teamName = currentTeam ? currentTeam->teamName : std::string();
+        last->leagueName = currentLeague ? currentLeague->leagueName : std::string();
+    }
+    showMainScreen();
+}
+
+bool Game::isTopLeague(const std::shared_ptr<League>& league) const {
+    return !leagues.empty() && leagues.front() == league;
+}
+
+std::shared_ptr<League> Game::getLeagueAbove(const std::shared_ptr<League>& league) const {
+    auto it = std::find(leagues.begin(), leagues.end(), league);
+    if (it == leagues.end() || it == leagues.begin()) return league;
+    return *(it - 1);
+}
+
+std::shared_ptr<League> Game::getLeagueBelow(const std::shared_ptr<League>& league) const {
+    auto it = std::find(leagues.begin(), leagues.end(), league);
+    if (it == leagues.end() || it + 1 == leagues.end()) return league;
+    return *(it + 1);
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include "core/Team.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A league of clubs that meet twice a season, and its fixture schedule. Every query that
+// depends on "today" reads Game::game()->day (0 when there is no controller).
+class League {
+public:
+    // One fixture; team1 is the home side. The empty fixture has day 0 and no clubs.
+    struct Match {
+        int day = 0;
+        std::shared_ptr<Team> team1;
+        std::shared_ptr<Team> team2;
+
+        Match() = default;
+        Match(int day, std::shared_ptr<Team> team1, std::shared_ptr<Team> team2)
+            : day(day), team1(std::move(team1)), team2(std::move(team2)) {}
+    };
+
+    // One match day and its fixtures, in the order they were placed.
+    struct Matches {
+        int day = 0;
+        std::vector<Match> matches;
+
+        Matches() = default;
+        explicit Matches(int day) : day(day) {}
+
+        // Stamps the fixture with this day and appends it; always true.
+        bool addMatch(Match match);
+        // Six fixtures or more.
+        bool isFull() const;
+        bool teamHasGame(const std::shared_ptr<Team>& team) const;
+        bool hasHomeGamesAgainst(const std::shared_ptr<Team>& team1, const std::shared_ptr<Team>& team2) const;
+        void printMatchDay() const;
+    };
+
+    League() = default;
+    League(std::string leagueName, int leagueDifficulty, int perGame, int perGoal)
+        : leagueName(std::move(leagueName)), leagueDifficulty(leagueDifficulty), perGame(perGame),
+          perGoal(perGoal) {}
+
+    std::string leagueName;
+    std::vector<std::shared_ptr<Team>> teams;
+    int leagueDifficulty = 0;
+    int perGame = 0;
+    int perGoal = 0;
+    std::vector<Matches> schedule;
+
+    // --- the schedule
+    // Every ordered pair of different clubs, in list order, placed first fit.
+    void generateSchedule();
+    void addMatchToSchedule(Match match);
+    // A fixture of the club on a match day from today on.
+    bool teamHasGame(const std::shared_ptr<Team>& team) const;
+    bool teamHasGameAtDay(int day, const std::shared_ptr<Team>& team) const;
+    // The club's next fixture from today on; the empty fixture when there is none.
+    Match getNextMatch(const std::shared_ptr<Team>& team) const;
+    // Today's match day; a detached empty one (day 0) on a free day.
+    Matches getTodaysMatches() const;
+    bool isEndOfSeason() const;
+
+    // --- results and standings
+    void simulateTodaysGames(int day);
+    void simulateMatchDay(const Matches& matchDay);
+    // Sorts teams by the standings; 1-based position, 0 when the club is not here.
+    int getPosition(const std::shared_ptr<Team>& team);
+    // Sorts teams; the first and the second club.
+    std::vector<std::shared_ptr<Team>> getTeamsToPromote();
+    // Sorts teams; the second-to-last and the last club.
+    std::vector<std::shared_ptr<Team>> getTeamsToDegrade();
+    void resetStats();
+    // Stable sort of teams: points, then goal difference, then goals for.
+    void sortTeams();
+
+    // The short random simulation of one fixture: goals of team1, goals of team2.
+    static std::pair<int, int> simulateMatch(const Team& team1, const Team& team2);
+    // Books a result in both clubs' counters (2 points a win, 1 a draw).
+    static void recordResult(Team& team1, Team& team2, int goals1, int goals2);
+    // The standings order: true when a stands strictly before b.
+    static bool standsBefore(const Team& a, const Team& b);
+
+    int getDaysBetweenMatches() const { return daysBetweenMatches; }
+
+private:
+    int daysBetweenMatches = 3;
+
+    template <class Archive>
+    friend void serialize(Archive& ar, League& league);
+};

@@ -1,0 +1,82 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Team;
+class Item;
+
+// The user's footballer: one shared object per career.
+class Player {
+public:
+    enum class SkillName { ShootingPower = 0, PassingPower = 1, Finesse = 2, Stamina = 3, Speed = 4, Strength = 5 };
+
+    // Every skill name in enumeration order.
+    static constexpr SkillName allSkills[] = {SkillName::ShootingPower, SkillName::PassingPower,
+                                              SkillName::Finesse,       SkillName::Stamina,
+                                              SkillName::Speed,         SkillName::Strength};
+    // "ShootingPower", "PassingPower", ...; "" for a value outside the enumeration.
+    static const char* skillNameText(SkillName name);
+
+    struct Skill {
+        SkillName skillName = SkillName::ShootingPower;
+        int exp = 0;
+        int level = 23;
+
+        Skill() = default;
+        explicit Skill(SkillName name) : skillName(name) {}
+    };
+
+    struct Contract {
+        std::shared_ptr<Team> team;
+        int perGame = 0;
+        int perGoal = 0;
+
+        // The empty contract: no club, both rates 0.
+        Contract() = default;
+        // Raises perGame below 1 to 1 and perGoal below 0 to 0.
+        Contract(std::shared_ptr<Team> team, int perGame, int perGoal);
+    };
+
+    // One season's statistics; a shared object.
+    class Stats {
+    public:
+        Stats() = default;
+        Stats(std::string leagueName, std::string teamName);
+
+        int season = 0;
+        int goals = 0;
+        int assists = 0;
+        std::string teamName;
+        std::string leagueName;
+
+        void addGoal();
+        void addAssist();
+    };
+
+    // Six skills at level 23, age 17, salary 50, energy 100, no money, an empty contract.
+    Player();
+
+    std::map<SkillName, Skill> skills;
+    Contract contract;
+    std::string playerName;
+    int age = 17;
+    int salary = 50;
+    float energy = 100;
+    int money = 0;
+    std::vector<std::shared_ptr<Stats>> seasonStats;
+    std::vector<std::shared_ptr<Item>> ownedItems;
+
+    // Books the goal in the current season's entry (Game::game()->season) and pays perGoal.
+    void scoredGoal();
+    void playedGame();
+    void giveEnergy(float val);
+    void takeEnergy(float val);
+    // Does not check the money; the shop does.
+    void buyItem(std::shared_ptr<Item> item);
+    // The most recently bought item for the skill counts alone.
+    int getSkillEffectOfItems(SkillName skillName) const;
+    // Mean skill level, rounded half to even.
+    int getPlayerRanking() const;
+};
