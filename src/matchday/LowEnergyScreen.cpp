@@ -1,0 +1,34 @@
+#include "matchday/LowEnergyScreen.h"
+
+#include "core/Game.h"
+#include "save/SaveLoad.h"
+
+void LowEnergyScreen::awake() {
+    Screen::awake();
+    SharedInstance<LowEnergyScreen>::claim(this);
+}
+
+void LowEnergyScreen::Show(std::function<void()> callback) {
+    cb = std::move(callback);
+    if (titleText) titleText->text = "LOW ENERGY";
+    setShown(true);
+}
+
+void LowEnergyScreen::Show(bool isLow) {
+    cb = nullptr;
+    if (titleText) titleText->text = isLow ? "LOW ENERGY" : "EARN ENERGY";
+    setShown(true);
+}
+
+void LowEnergyScreen::Hide() {
+    setShown(false);
+    // A copy: the follow-up may show this screen again and replace the stored one.
+    if (auto run = cb) run();
+}
+
+void LowEnergyScreen::giveEnergy() {
+    Game* game = Game::game();
+    if (game && game->player) game->player->giveEnergy(50);
+    if (SaveLoad* s = SaveLoad::sl()) s->SaveGame();
+    Hide();
+}

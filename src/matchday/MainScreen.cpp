@@ -1,0 +1,143 @@
+#include "matchday/MainScreen.h"
+
+#include "core/Game.h"
+#include "matchday/LowEnergyScreen.h"
+#include "screens/TableScreen.h"
+#include "screens/TrainScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+void setText(const Ref<Label>& l, std::string text) {
+    if (l) l->text = std::move(text);
+}
+
+std::string skillText(const Player& p, Player::SkillName s) {
+    auto it = p.skills.find(s);
+    int level = it != p.skills.end() ? it->second.level : 0;
+    return "LEVEL " + std::to_string(level) + " <color=#00FF55>+" + std::to_string(p.getSkillEffectOfItems(s)) +
+           "</color>";
+}
+} // namespace
+
+std::string MainScreen::energyFillFor(float energy) const {
+    if (energy < 30) return redEnergyFill;
+    if (energy < 80) return yellowEnergyFill;
+    return greenEnergyFill;
+}
+
+void MainScreen::generateView() {
+    Game* game = Game::game();
+    if (!game || !game->player) return;
+    const Player& p = *game->player;
+
+    setText(playerNameText, p.playerName);
+    setText(ageText, "Age: " + std::to_string(p.age));
+    setText(moneyText, "$" + std::to_string(p.money));
+    setText(energyText, std::to_string(static_cast<int>(std::trunc(p.energy))) + "/100");
+
+    using S = Player::SkillName;
+    setText(shootingPowerText, skillText(p, S::ShootingPower));
+    setText(passingPowerText, skillText(p, S::PassingPower));
+    setText(finesseText, skillText(p, S::Finesse));
+    setText(staminaText, skillText(p, S::Stamina));
+    setText(speedText, skillText(p, S::Speed));
+    setText(strengthText, skillText(p, S::Strength));
+
+    setText(perGameText, "<color=#8DFF5A>$" + std::to_string(p.contract.perGame) + "</color> per game");
+    if (perGoalText) {
+        bool pays = p.contract.perGoal >= 1;
+        if (pays) perGoalText->text = "<color=#8DFF5A>$" + std::to_string(p.contract.perGoal) + "</color> per goal";
+        perGoalText->gameObject()->setActive(pays);
+    }
+
+    if (energyFillImage) {
+        energyFillImage->fillAmount = std::clamp(p.energy / 100.0f, 0.0f, 1.0f);
+        energyFillImage->picture = energyFillFor(p.energy);
+    }
+
+    if (game->currentTeam) setText(teamButtonText, game->currentTeam->teamName);
+
+    const auto& league = game->currentLeague;
+    const auto& team = game->currentTeam;
+    if (league && team && league->teamHasGame(team)) {
+        League::Match m = league->getNextMatch(team);
+        auto other = m.team1 == team ? m.team2 : m.team1;
+        setText(eventText1, "NEXT GAME");
+        setText(eventText2, "VS " + (other ? other->teamName : std::string()));
+        int n = m.day - game->day;
+        if (n <= 0) {
+            setText(eventText3, "TODAY");
+            setText(nextButtonText, "PLAY GAME");
+        } else {
+            setText(eventText3, "IN " + std::to_string(n) + " DAYS");
+            setText(nextButtonText, "NEXT DAY");
+        }
+    } else {
+        setText(eventText1, "");
+        setText(eventText2, "NO GAMES");
+        setText(eventText3, "");
+        // The club is done but others still play: the button lets the day pass.
+        setText(nextButtonText, league && league->isEndOfSeason() ? "END SEASON" : "NEXT DAY");
+    }
+}
+
+void MainScreen::showLeagueScreen() {
+    Hide();
+    if (tableScreen) tableScreen->Show(false, true);
+}
+
+void MainScreen::showTrainScreen() {
+    Hide();
+    if (TrainScreen* t = TrainScreen::ui()) t->Show();
+}
+
+void MainScreen::showShopScreen() {
+    Hide();
+    if (shopScreen) shopScreen->Show();
+}
+
+void MainScreen::showStatScreen() {
+    Hide();
+    if (statsScreen) statsScreen->Show();
+}
+
+void MainScreen::showSettingsScreen() {
+    Hide();
+    if (settingsScreen) settingsScreen->Show();
+}
+
+void MainScreen::showPreGame() {
+    Hide();
+    if (Game* game = Game::game()) game->showPreGame();
+}
+
+void MainScreen::nextDay() {
+    Game* game = Game::game();
+    if (!game || !game->currentLeague || !game->player) return;
+    auto& league = *game->currentLeague;
+
+    if (league.isEndOfSeason()) {
+        Hide();
+        if (endOfSeasonScreen) endOfSeasonScreen->Show();
+        return;
+    }
+    if (league.teamHasGameAtDay(game->day, game->currentTeam)) {
+        if (game->player->energy <= 70) {
+            if (LowEnergyScreen* low = LowEnergyScreen::ui()) {
+                Ref<MainScreen> self(this);
+                low->Show(std::function<void()>([self] {
+                    if (self) self->showPreGame();
+                }));
+                return;
+            }
+        }
+        showPreGame();
+        return;
+    }
+    Hide();
+    league.simulateTodaysGames(game->day);
+    game->advanceDay();
+    Show();
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/Screen.h"
+
+#include <string>
+
+class TableScreen;
+
+// The hub between matches: the footballer, his club, the next fixture, the ways to the other
+// screens and the button that moves the career on by a day.
+class MainScreen : public ScreenOf<MainScreen> {
+public:
+    Ref<Screen> settingsScreen;
+    Ref<Screen> shopScreen;
+    Ref<Screen> statsScreen;
+    Ref<Screen> endOfSeasonScreen;
+    Ref<TableScreen> tableScreen;
+
+    Ref<Label> playerNameText;
+    Ref<Label> ageText;
+    Ref<Label> energyText;
+    Ref<Label> moneyText;
+
+    Ref<Label> shootingPowerText;
+    Ref<Label> passingPowerText;
+    Ref<Label> finesseText;
+    Ref<Label> staminaText;
+    Ref<Label> speedText;
+    Ref<Label> strengthText;
+
+    Ref<Label> eventText1;
+    Ref<Label> eventText2;
+    Ref<Label> eventText3;
+
+    Ref<Label> teamButtonText;
+    Ref<Label> nextButtonText;
+
+    Ref<Image> energyFillImage;
+    std::string redEnergyFill;
+    std::string greenEnergyFill;
+    std::string yellowEnergyFill;
+
+    Ref<Label> perGameText;
+    Ref<Label> perGoalText;
+
+    void generateView() override;
+
+    void showLeagueScreen();
+    void showTrainScreen();
+    void showShopScreen();
+    void showStatScreen();
+    void showSettingsScreen();
+    void nextDay();
+    void showPreGame();
+
+    // The energy bar's picture for an energy value.
+    std::string energyFillFor(float energy) const;
+};

@@ -1,0 +1,90 @@
+#include "screens/ChooseTeamScreen.h"
+
+#include "core/Game.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+#include <algorithm>
+
+namespace {
+Label* labelIn(GameObject* row, const char* name) {
+    GameObject* o = row->find(name);
+    return o ? o->getComponent<Label>() : nullptr;
+}
+
+std::string pay(int amount, const char* what) { return "$" + std::to_string(amount) + " per " + what; }
+} // namespace
+
+void ChooseTeamScreen::Show(const std::string& name) {
+    isNewGame = true;
+    playerName = name;
+    Screen::Show();
+}
+
+void ChooseTeamScreen::Show() {
+    isNewGame = false;
+    Screen::Show();
+}
+
+Player::Contract ChooseTeamScreen::makeContract(const std::shared_ptr<Team>& team, const League& league) {
+    Random& rnd = Random::get();
+    int perGame = league.perGame + rnd.range(-3, 3);
+    int perGoal = league.perGoal + rnd.range(-2, 2);
+    return Player::Contract(team, perGame, perGoal);
+}
+
+void ChooseTeamScreen::generateView() {
+    Game* game = Game::game();
+    if (!game || !teamEntryHolder || !teamEntryTemplate) return;
+    teamEntryHolder->destroyChildren();
+
+    int ranking = game->player ? game->player->getPlayerRanking() : 0;
+    auto teams = game->getRandomTeamsOfDifficulty(ranking);
+    if (!isNewGame && game->currentTeam &&
+        std::find(teams.begin(), teams.end(), game->currentTeam) == teams.end())
+        teams.push_back(game->currentTeam);
+
+    // Every offer is drawn before a row exists, so the pay shown is the pay confirmed.
+    std::vector<Player::Contract> offers;
+    offers.reserve(teams.size());
+    for (const auto& t : teams) offers.push_back(makeContract(t, *game->getLeague(t)));
+
+    Ref<ChooseTeamScreen> self(this);
+    for (const Player::Contract& offer : offers) {
+        GameObject* row = teamEntryTemplate->instantiate(teamEntryHolder.get());
+        std::string leagueName = game->getLeague(offer.team)->leagueName;
+        if (auto* b = row->getComponent<Button>())
+            b->addListener([self, offer, leagueName] {
+                if (self) self->chooseTeam(offer, leagueName);
+            });
+        Log::write("Team name " + offer.team->teamName);
+        if (Label* l = labelIn(row, "TeamName")) l->text = offer.team->teamName;
+        if (Label* l = labelIn(row, "LeagueName")) l->text = leagueName;
+        if (Label* l = labelIn(row, "PerGame")) l->text = pay(offer.perGame, "game");
+        if (Label* l = labelIn(row, "PerGoal")) l->text = pay(offer.perGoal, "goal");
+        row->setActive(true);
+    }
+}
+
+void ChooseTeamScreen::chooseTeam(Player::Contract contract, std::string leagueName) {
+    Log::write("chooseTeam " + (contract.team ? contract.team->teamName : std::string()));
+    chosenContract = contract;
+    if (teamNameConfirmText) teamNameConfirmText->text = contract.team ? contract.team->teamName : "";
+    if (leagueNameConfirmText) leagueNameConfirmText->text = leagueName;
+    if (perGameConfirmText) perGameConfirmText->text = pay(contract.perGame, "game");
+    if (perGoalConfirmText) perGoalConfirmText->text = pay(contract.perGoal, "goal");
+    if (confirmObj) confirmObj->setActive(true);
+}
+
+void ChooseTeamScreen::confirmSelection() {
+    if (confirmObj) confirmObj->setActive(false);
+    Hide();
+    Game* game = Game::game();
+    if (!game) return;
+    if (isNewGame) game->startNewGame(chosenContract, playerName);
+    else game->newContract(chosenContract);
+}
+
+void ChooseTeamScreen::cancelSelection() {
+    if (confirmObj) confirmObj->setActive(false);
+}

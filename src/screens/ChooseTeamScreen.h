@@ -1,0 +1,39 @@
+#pragma once
+#include "core/League.h"
+#include "core/Player.h"
+#include "engine/Screen.h"
+
+#include <memory>
+#include <string>
+
+// Contract offers from the clubs that match the footballer's ranking: after the name at the
+// start of a career, and at every season's end (then the current club is always offered).
+class ChooseTeamScreen : public ScreenOf<ChooseTeamScreen> {
+public:
+    // A row is itself a button with labels "TeamName", "LeagueName", "PerGame", "PerGoal".
+    Ref<GameObject> teamEntryTemplate;
+    Ref<GameObject> teamEntryHolder;
+    Ref<GameObject> confirmObj;
+    Ref<Label> teamNameConfirmText;
+    Ref<Label> leagueNameConfirmText;
+    Ref<Label> perGameConfirmText;
+    Ref<Label> perGoalConfirmText;
+
+    Player::Contract chosenContract;
+
+    // The new-career form.
+    void Show(const std::string& name);
+    // The season-end form.
+    void Show() override;
+    void generateView() override;
+    static Player::Contract makeContract(const std::shared_ptr<Team>& team, const League& league);
+    void chooseTeam(Player::Contract contract, std::string leagueName);
+    void confirmSelection();
+    void cancelSelection();
+
+    bool newGameForm() const { return isNewGame; }
+
+private:
+    bool isNewGame = false;
+    std::string playerName;
+};

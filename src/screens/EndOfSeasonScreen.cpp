@@ -1,0 +1,60 @@
+#include "screens/EndOfSeasonScreen.h"
+
+#include "core/Game.h"
+#include "engine/Log.h"
+#include "screens/ChooseTeamScreen.h"
+
+std::string EndOfSeasonScreen::ordinal(int position) {
+    const char* suffix = position == 1 ? "st" : position == 2 ? "nd" : position == 3 ? "rd" : "th";
+    return std::to_string(position) + suffix;
+}
+
+void EndOfSeasonScreen::generateView() {
+    if (GameObject* o = champText.get()) o->setActive(false);
+    if (GameObject* o = topScorerText.get()) o->setActive(false);
+
+    Game* game = Game::game();
+    if (!game || !game->currentLeague || !game->currentTeam) return;
+    const auto& league = game->currentLeague;
+    const std::string& leagueName = league->leagueName;
+    if (Label* l = leagueNameText.get()) l->text = leagueName;
+
+    const int position = league->getPosition(game->currentTeam);
+    const std::string start =
+        game->currentTeam->teamName + " finished " + ordinal(position) + " in " + leagueName + " league";
+    std::string sentence = start + ".";
+    if (position == 1 || position == 2) {
+        if (position == 1)
+            if (GameObject* o = champText.get()) o->setActive(true);
+        auto above = game->getLeagueAbove(league);
+        sentence = above && above != league ? start + " and will advance to " + above->leagueName + " league!"
+                                            : start + "!";
+    } else if (position >= 11) {
+        auto below = game->getLeagueBelow(league);
+        if (below && below != league) sentence = start + " and will be degraded to " + below->leagueName + " league.";
+    }
+    if (Label* l = teamPositionText.get()) l->text = sentence;
+
+    Log::write("Checking stats season " + std::to_string(game->season));
+    int goals = 0, assists = 0;
+    // A career without this season's entry reads as a season without goals.
+    if (game->player && game->season >= 0 && game->season < static_cast<int>(game->player->seasonStats.size())) {
+        if (const auto& record = game->player->seasonStats[game->season]) {
+            goals = record->goals;
+            assists = record->assists;
+        }
+    }
+    if (goals >= kTopScorerGoals)
+        if (GameObject* o = topScorerText.get()) o->setActive(true);
+    Log::write("Goals: " + std::to_string(goals) + " assist: " + std::to_string(assists));
+    if (Label* l = playerStatsText.get())
+        l->text = "you scored " + std::to_string(goals) + " goals and got " + std::to_string(assists) +
+                  " assists this season.";
+}
+
+void EndOfSeasonScreen::advance() {
+    Game* game = Game::game();
+    if (game) game->newSeason();
+    Hide();
+    if (ChooseTeamScreen* s = chooseTeamScreen.get()) s->Show();
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Screen.h"
+
+#include <memory>
+#include <string>
+
+class ChooseTeamScreen;
+
+// The look back on a finished season; its one button starts the next season.
+class EndOfSeasonScreen : public ScreenOf<EndOfSeasonScreen> {
+public:
+    // The offers screen; its Show() opens the season-end form.
+    Ref<ChooseTeamScreen> chooseTeamScreen;
+    Ref<Label> leagueNameText;
+    Ref<GameObject> champText;
+    Ref<Label> teamPositionText;
+    Ref<GameObject> topScorerText;
+    Ref<Label> playerStatsText;
+
+    static constexpr int kTopScorerGoals = 25;
+
+    void generateView() override;
+    void advance();
+
+    // 1st, 2nd, 3rd, 4th ... 12th.
+    static std::string ordinal(int position);
+};

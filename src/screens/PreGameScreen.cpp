@@ -1,0 +1,39 @@
+#include "screens/PreGameScreen.h"
+
+#include "core/Game.h"
+#include "screens/TableScreen.h"
+
+namespace {
+Label* labelIn(GameObject* row, const char* name) {
+    GameObject* o = row->find(name);
+    return o ? o->getComponent<Label>() : nullptr;
+}
+} // namespace
+
+void PreGameScreen::generateView() {
+    Game* game = Game::game();
+    if (!game || !game->currentLeague) return;
+    if (leagueNameText) leagueNameText->text = game->currentLeague->leagueName;
+    League::Matches today = game->currentLeague->getTodaysMatches();
+    if (!gamePanelHolder || !gamePanelTemplate) return;
+    gamePanelHolder->destroyChildren();
+    for (const League::Match& m : today.matches) {
+        GameObject* row = gamePanelTemplate->instantiate(gamePanelHolder.get());
+        Label* one = labelIn(row, "TeamName1");
+        Label* two = labelIn(row, "TeamName2");
+        if (one) {
+            if (m.team1 == game->currentTeam) one->color = Color::white();
+            one->text = m.team1 ? m.team1->teamName : "";
+        }
+        if (two) {
+            if (m.team2 == game->currentTeam) two->color = Color::white();
+            two->text = m.team2 ? m.team2->teamName : "";
+        }
+        row->setActive(true);
+    }
+}
+
+void PreGameScreen::showTable() {
+    Hide();
+    if (tableScreen) tableScreen->Show(true, false);
+}

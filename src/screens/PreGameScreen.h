@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/Screen.h"
+
+class TableScreen;
+
+// Today's fixtures in the user's league, before his match; leads on to the table.
+class PreGameScreen : public ScreenOf<PreGameScreen> {
+public:
+    Ref<Label> leagueNameText;
+    // A row: labels "TeamName1" and "TeamName2".
+    Ref<GameObject> gamePanelTemplate;
+    Ref<GameObject> gamePanelHolder;
+    Ref<TableScreen> tableScreen;
+
+    void generateView() override;
+    void showTable();
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Screen.h"
+
+// Abandoning the running career, after a confirmation.
+class SettingsScreen : public ScreenOf<SettingsScreen> {
+public:
+    Ref<GameObject> confirmStartNewGameObj;
+
+    // Always opens with the confirmation closed.
+    void Show() override;
+    void checkStartNewGame();
+    void confirmStartNewGame();
+    void cancelStartNewGame();
+    void pressBack();
+};

@@ -1,0 +1,90 @@
+#include "screens/ShopScreen.h"
+
+#include "core/Game.h"
+#include "save/SaveLoad.h"
+
+#include <string>
+
+namespace {
+
+constexpr Item::Type kTypeOrder[] = {Item::Type::SHOE,  Item::Type::SHINGUARD, Item::Type::HEADBAND,
+                                     Item::Type::SHIRT, Item::Type::BALL,      Item::Type::SHORTS,
+                                     Item::Type::COSMETIC};
+
+} // namespace
+
+bool ShopScreen::isOwned(const Player& player, const Item& item) {
+    for (const auto& owned : player.ownedItems)
+        if (owned && (owned.get() == &item || owned->sameContent(item))) return true;
+    return false;
+}
+
+void ShopScreen::generateView() {
+    if (GameObject* holder = itemHolder.get()) {
+        // Old rows stay until the frame ends; switched off they are neither drawn nor found.
+        for (auto& row : holder->children()) row->setActive(false);
+        holder->destroyChildren();
+    }
+    itemList.clear();
+
+    Game* game = Game::game();
+    if (!game || !game->player) return;
+    if (Label* l = moneyText.get()) l->text = "You have $" + std::to_string(game->player->money);
+    for (Item::Type type : kTypeOrder) {
+        for (const auto& category : game->itemCategories) {
+            if (category.type != type) continue;
+            for (const auto& item : category.items) {
+                if (!item || isOwned(*game->player, *item)) continue;
+                addItem(item);
+                break;
+            }
+        }
+    }
+}
+
+void ShopScreen::addItem(std::shared_ptr<Item> item) {
+    if (itemList.size() >= kMaxRows) return;
+    GameObject* holder = itemHolder.get();
+    GameObject* templ = itemPanelTemplate.get();
+    Game* game = Game::game();
+    if (!holder || !templ || !item || !game || !game->player) return;
+
+    GameObject* row = templ->instantiate(holder);
+    GameObject* nameObj = row->find("Item Name");
+    GameObject* descObj = row->find("Item Desc");
+    GameObject* buyObj = row->find("BuyButton");
+    GameObject* textObj = buyObj ? buyObj->find("Text") : nullptr;
+
+    if (Button* buy = buyObj ? buyObj->getComponent<Button>() : nullptr) {
+        buy->removeAllListeners();
+        if (game->player->money < item->price) {
+            buy->interactable = false;
+        } else {
+            buy->interactable = true;
+            Ref<ShopScreen> self(this);
+            buy->addListener([self, item] {
+                if (ShopScreen* s = self.get()) s->buyItem(item);
+            });
+        }
+    }
+    if (Label* l = nameObj ? nameObj->getComponent<Label>() : nullptr) l->text = item->itemName;
+    if (Label* l = descObj ? descObj->getComponent<Label>() : nullptr) l->text = item->desc;
+    if (Label* l = textObj ? textObj->getComponent<Label>() : nullptr)
+        l->text = "buy for $" + std::to_string(item->price);
+
+    itemList.push_back(item);
+    row->setActive(true);
+}
+
+void ShopScreen::buyItem(std::shared_ptr<Item> item) {
+    Game* game = Game::game();
+    if (!game || !game->player || !item) return;
+    game->player->buyItem(item);
+    if (SaveLoad* sl = SaveLoad::sl()) sl->SaveGame();
+    generateView();
+}
+
+void ShopScreen::pressBack() {
+    Hide();
+    if (Game* game = Game::game()) game->showMainScreen();
+}

@@ -1,0 +1,39 @@
+#include "screens/StatsScreen.h"
+
+#include "core/Game.h"
+
+#include <string>
+
+void StatsScreen::generateView() {
+    GameObject* holder = statsEntryHolder.get();
+    GameObject* templ = seasonEntryTemplate.get();
+    if (!holder || !templ) return;
+    for (auto& row : holder->children()) row->setActive(false);
+    holder->destroyChildren();
+
+    Game* game = Game::game();
+    if (!game || !game->player) return;
+    for (const auto& stats : game->player->seasonStats) {
+        if (!stats) continue;
+        GameObject* row = templ->instantiate(holder);
+        const bool current = stats->season == game->season;
+        auto fill = [&](const char* name, const std::string& text) {
+            GameObject* o = row->find(name);
+            Label* l = o ? o->getComponent<Label>() : nullptr;
+            if (!l) return;
+            l->text = text;
+            if (current) l->color = Color::white();
+        };
+        fill("LeagueText", stats->leagueName);
+        fill("TeamText", stats->teamName);
+        fill("GoalsText", std::to_string(stats->goals));
+        fill("AssistsText", std::to_string(stats->assists));
+        fill("PointsText", std::to_string(stats->goals + stats->assists));
+        row->setActive(true);
+    }
+}
+
+void StatsScreen::pressBack() {
+    Hide();
+    if (Game* game = Game::game()) game->showMainScreen();
+}

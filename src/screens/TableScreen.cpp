@@ -1,0 +1,72 @@
+#include "screens/TableScreen.h"
+
+#include "core/Game.h"
+
+namespace {
+constexpr const char* kColumns[] = {"PosText", "GPText", "GFText", "GAText", "GDText", "PointsText", "NameText"};
+
+Label* labelIn(GameObject* row, const char* name) {
+    GameObject* o = row->find(name);
+    return o ? o->getComponent<Label>() : nullptr;
+}
+} // namespace
+
+void TableScreen::Show(bool isGameDay, bool isFromMainMenu) {
+    gameDay = isGameDay;
+    fromMainMenu = isFromMainMenu;
+    Screen::Show();
+}
+
+void TableScreen::generateView() {
+    Game* game = Game::game();
+    if (!game || !game->currentLeague) return;
+    League& league = *game->currentLeague;
+    if (leagueNameText) leagueNameText->text = league.leagueName;
+
+    if (teamEntryHolder && teamEntryTemplate) {
+        teamEntryHolder->destroyChildren();
+        league.sortTeams();
+        for (size_t i = 0; i < league.teams.size(); ++i) {
+            const Team& t = *league.teams[i];
+            GameObject* row = teamEntryTemplate->instantiate(teamEntryHolder.get());
+            if (league.teams[i] == game->currentTeam)
+                for (const char* c : kColumns)
+                    if (Label* l = labelIn(row, c)) l->color = Color::white();
+            auto set = [row](const char* name, std::string text) {
+                if (Label* l = labelIn(row, name)) l->text = std::move(text);
+            };
+            set("PosText", std::to_string(i + 1));
+            set("NameText", t.teamName);
+            set("GPText", std::to_string(t.gamesPlayed));
+            set("GFText", std::to_string(t.goalsFor));
+            set("GAText", std::to_string(t.goalsAgainst));
+            set("GDText", std::to_string(t.goalsFor - t.goalsAgainst));
+            set("PointsText", std::to_string(t.points));
+            row->setActive(true);
+        }
+    }
+
+    if (fromMainMenu) {
+        if (backButton) backButton->setActive(true);
+        if (lowerRightButton) lowerRightButton->setActive(false);
+    } else {
+        if (backButton) backButton->setActive(false);
+        if (lowerRightButton) lowerRightButton->setActive(true);
+        if (buttonText) buttonText->text = gameDay ? "Play game" : "Continue";
+    }
+}
+
+void TableScreen::pressContinue() {
+    Hide();
+    Game* game = Game::game();
+    if (!game) return;
+    if (fromMainMenu) {
+        game->showMainScreen();
+    } else if (gameDay) {
+        if (game->currentLeague) game->startMatches(game->currentLeague->getTodaysMatches());
+    } else if (game->currentLeague && game->currentLeague->isEndOfSeason()) {
+        if (endOfSeasonScreen) endOfSeasonScreen->Show();
+    } else {
+        game->showMainScreen();
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/Screen.h"
+
+// The current league in standings order. Opened from the main screen (back button only),
+// before the user's match ("Play game") and after it ("Continue").
+class TableScreen : public ScreenOf<TableScreen> {
+public:
+    Ref<Screen> endOfSeasonScreen;
+    Ref<Label> leagueNameText;
+    Ref<GameObject> teamEntryHolder;
+    // A row: labels "PosText", "NameText", "GPText", "GFText", "GAText", "GDText", "PointsText".
+    Ref<GameObject> teamEntryTemplate;
+    Ref<Label> buttonText;
+    Ref<GameObject> lowerRightButton;
+    Ref<GameObject> backButton;
+
+    using Screen::Show;
+    void Show(bool gameDay, bool fromMainMenu);
+    void generateView() override;
+    // Both the lower-right and the back button; where it leads depends on how we were opened.
+    void pressContinue();
+
+    bool isGameDay() const { return gameDay; }
+    bool isFromMainMenu() const { return fromMainMenu; }
+
+private:
+    bool gameDay = false;
+    bool fromMainMenu = false;
+};

@@ -1,0 +1,51 @@
+#pragma once
+#include "core/Player.h"
+#include "engine/Screen.h"
+
+#include <string>
+
+// Spends energy to raise one skill: pick a skill, confirm, see the result.
+class TrainScreen : public ScreenOf<TrainScreen> {
+public:
+    // The single shared instance; the ad handler trains through it.
+    static TrainScreen* ui() { return SharedInstance<TrainScreen>::get(); }
+
+    Ref<Label> shootPowerText;
+    Ref<Label> passPowerText;
+    Ref<Label> finesseText;
+    Ref<Label> staminaText;
+    Ref<Label> speedText;
+    Ref<Label> strengthText;
+    Ref<GameObject> confirmTrainObj;
+    Ref<Label> confirmTitleText;
+    Ref<GameObject> trainingResultObj;
+    Ref<Label> trainingResultText;
+    // Optional caption with the energy left, so the cost of a training can be read against it.
+    Ref<Label> energyText;
+
+    void awake() override;
+    void generateView() override;
+
+    void trainShoot();
+    void trainPass();
+    void trainFinesse();
+    void trainStamina();
+    void trainSpeed();
+    void trainStrength();
+    void showConfirm();
+    // withAds doubles the gain; the energy check was made when the skill was chosen.
+    void confirmTrain(bool withAds);
+    void cancelTrain();
+    void closeTrainingResult();
+    void pressBack();
+
+    static std::string skillToString(Player::SkillName skill);
+    Player::SkillName chosenSkill() const { return trainSkill; }
+
+    // Below this a skill cannot be chosen; one training costs the same.
+    static constexpr float kEnergyCost = 50;
+
+private:
+    void choose(Player::SkillName skill);
+    Player::SkillName trainSkill = Player::SkillName::ShootingPower;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The real main scene, headless, in a fresh data directory, driven by object paths the way a
+// user taps; plus direct access to the career for setting up a situation quickly.
+#include "core/Game.h"
+#include "core/MyUtils.h"
+#include "engine/Driver.h"
+#include "engine/Log.h"
+#include "engine/UI.h"
+#include "scenes/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class CareerScreensFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/pl_screens_XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        Log::setEcho(false);
+        MyUtils::teamNames = MyUtils::allTeamNames();
+        registerGameScenes();
+        d = std::make_unique<Driver>(dir, 1, kMainScene);
+        d->start();
+    }
+    void TearDown() override {
+        d.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Types a name, takes the first offer and confirms it, as a user does.
+    void startCareer(const std::string& name = "Alex") {
+        ASSERT_TRUE(d->visible("NewGameScreen"));
+        ASSERT_TRUE(d->type("NewGameScreen/nameInput", name));
+        tap("startNewGame");
+        tap("teamEntryHolder/*[0]");
+        tap("confirmSelection");
+        ASSERT_TRUE(d->visible("MainScreen/nextDay"));
+    }
+
+    void tap(const std::string& path) {
+        std::string why;
+        EXPECT_TRUE(d->tap(path, &why)) << path << ": " << why;
+    }
+    void expectText(const std::string& path, const std::string& text) {
+        std::string why;
+        EXPECT_TRUE(d->expect(path, text, &why)) << path << ": " << why;
+    }
+    Game& game() { return *Game::game(); }
+    Player& player() { return *Game::game()->player; }
+
+    template <class T>
+    T* component(const std::string& path) {
+        GameObject* o = d->find(path);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+
+    std::string dir;
+    std::unique_ptr<Driver> d;
+};

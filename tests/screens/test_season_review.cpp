@@ -1,0 +1,154 @@
+#include "CareerScreensFixture.h"
+
+#include "screens/EndOfSeasonScreen.h"
+#include "screens/StatsScreen.h"
+
+namespace {
+
+class SeasonReviewTest : public CareerScreensFixture {
+protected:
+    void SetUp() override {
+        CareerScreensFixture::SetUp();
+        startCareer();
+    }
+    // Puts the user's club at `position` of league `leagueIndex` (0 is the top league).
+    void finish(int leagueIndex, int position) {
+        auto league = game().leagues.at(leagueIndex);
+        for (size_t j = 0; j < league->teams.size(); ++j) league->teams[j]->points = 100 - static_cast<int>(j);
+        game().currentLeague = league;
+        game().currentTeam = league->teams.at(position - 1);
+    }
+    void seasonRecord(int goals, int assists) {
+        auto& record = player().seasonStats.at(game().season);
+        record->goals = goals;
+        record->assists = assists;
+    }
+    void showReview() {
+        component<EndOfSeasonScreen>("EndOfSeasonScreen")->Show();
+        d->frames(1);
+        ASSERT_TRUE(d->visible("EndOfSeasonScreen"));
+    }
+    std::string club() { return game().currentTeam->teamName; }
+};
+
+TEST_F(SeasonReviewTest, PositionSentenceAndChampionLabel) {
+    struct Case {
+        int league, position;
+        std::string tail; // after "<club> finished "
+        bool champion;
+    };
+    const Case cases[] = {
+        {0, 1, "1st in Crown League league!", true},
+        {0, 2, "2nd in Crown League league!", false},
+        {2, 2, "2nd in County League league and will advance to Royal Division league!", false},
+        {3, 1, "1st in Borough League league and will advance to County League league!", true},
+        {1, 3, "3rd in Royal Division league.", false},
+        {1, 10, "10th in Royal Division league.", false},
+        {1, 12, "12th in Royal Division league and will be degraded to County League league.", false},
+        {0, 11, "11th in Crown League league and will be degraded to Royal Division league.", false},
+        {3, 11, "11th in Borough League league.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        finish(c.league, c.position);
+        showReview();
+        expectText("EndOfSeasonScreen/leagueNameText", game().currentLeague->leagueName);
+        expectText("EndOfSeasonScreen/teamPositionText", club() + " finished " + c.tail);
+        EXPECT_EQ(d->visible("EndOfSeasonScreen/champText"), c.champion);
+    }
+}
+
+TEST_F(SeasonReviewTest, TopScorerFromTwentyFiveGoals) {
+    finish(3, 5);
+    struct Case {
+        int goals, assists;
+        bool topScorer;
+        std::string line;
+    };
+    const Case cases[] = {
+        {25, 7, true, "you scored 25 goals and got 7 assists this season."},
+        {24, 3, false, "you scored 24 goals and got 3 assists this season."},
+        {0, 0, false, "you scored 0 goals and got 0 assists this season."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goals);
+        seasonRecord(c.goals, c.assists);
+        showReview();
+        EXPECT_EQ(d->visible("EndOfSeasonScreen/topScorerText"), c.topScorer);
+        expectText("EndOfSeasonScreen/playerStatsText", c.line);
+    }
+}
+
+TEST_F(SeasonReviewTest, AdvanceStartsTheNextSeasonAndOpensTheOffers) {
+    finish(3, 6);
+    showReview();
+    tap("EndOfSeasonScreen/advance");
+    EXPECT_EQ(game().season, 1);
+    EXPECT_EQ(game().day, 0);
+    EXPECT_EQ(player().age, 18);
+    EXPECT_FALSE(d->visible("EndOfSeasonScreen"));
+    EXPECT_TRUE(d->visible("ChooseTeamScreen"));
+
+    tap("teamEntryHolder/*[0]");
+    tap("confirmSelection");
+    tap("showStatScreen");
+    // One row a season; the new season's row carries the club just signed for.
+    ASSERT_NE(d->find("statsEntryHolder/*[1]"), nullptr);
+    EXPECT_EQ(d->find("statsEntryHolder/*[2]"), nullptr);
+    expectText("statsEntryHolder/*[1]/TeamText", game().currentTeam->teamName);
+    expectText("statsEntryHolder/*[1]/LeagueText", game().currentLeague->leagueName);
+}
+
+class StatsTest : public CareerScreensFixture {
+protected:
+    void SetUp() override {
+        CareerScreensFixture::SetUp();
+        startCareer();
+    }
+};
+
+TEST_F(StatsTest, ANewCareerHasOneRowInWhite) {
+    tap("showStatScreen");
+    ASSERT_NE(d->find("statsEntryHolder/*[0]"), nullptr);
+    EXPECT_EQ(d->find("statsEntryHolder/*[1]"), nullptr);
+    expectText("statsEntryHolder/*[0]/TeamText", game().currentTeam->teamName);
+    expectText("statsEntryHolder/*[0]/PointsText", "0");
+    EXPECT_EQ(component<Label>("statsEntryHolder/*[0]/GoalsText")->color, Color::white());
+}
+
+TEST_F(StatsTest, OneRowPerSeasonOldestFirstCurrentInWhite) {
+    auto stats = [](int season, int goals, int assists, const char* team, const char* league) {
+        auto s = std::make_shared<Player::Stats>(league, team);
+        s->season = season;
+        s->goals = goals;
+        s->assists = assists;
+        return s;
+    };
+    player().seasonStats = {stats(0, 10, 4, "Orley", "Borough League"), stats(1, 3, 0, "Dorton", "County League"),
+                            stats(2, 0, 1, "N/A", "N/A")};
+    game().season = 1;
+    tap("showStatScreen");
+    const char* labels[] = {"LeagueText", "TeamText", "GoalsText", "AssistsText", "PointsText"};
+    const std::vector<std::vector<std::string>> want = {{"Borough League", "Orley", "10", "4", "14"},
+                                                        {"County League", "Dorton", "3", "0", "3"},
+                                                        {"N/A", "N/A", "0", "1", "1"}};
+    const Color templ = component<Label>("seasonEntryTemplate/GoalsText")->color;
+    ASSERT_NE(templ, Color::white());
+    EXPECT_EQ(d->find("statsEntryHolder/*[3]"), nullptr);
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 5; ++i) {
+            const std::string path = "statsEntryHolder/*[" + std::to_string(row) + "]/" + labels[i];
+            SCOPED_TRACE(path);
+            expectText(path, want[row][i]);
+            EXPECT_EQ(component<Label>(path)->color, row == 1 ? Color::white() : templ);
+        }
+}
+
+TEST_F(StatsTest, BackReturnsToTheMainScreen) {
+    tap("showStatScreen");
+    tap("StatsScreen/pressBack");
+    EXPECT_FALSE(d->visible("StatsScreen"));
+    EXPECT_TRUE(d->visible("MainScreen"));
+}
+
+} // namespace
