@@ -70,7 +70,11 @@ Driver::~Driver() = default;
 
 void Driver::start() {
     engine_->loadSceneNow(startScene_);
+    // A start-up scene hands over to the next scene at the end of its first frame; run that
+    // scene's first frame too, so the first command meets the app as a user would.
+    int loads = engine_->loads();
     frames(1);
+    if (engine_->loads() != loads) frames(1);
 }
 
 namespace {

@@ -77,6 +77,7 @@ void Engine::loadSceneNow(const std::string& name) {
     *press_ = {};
     focused_ = nullptr;
     scene_ = std::make_unique<Scene>(name);
+    ++loads_;
     it->second(*scene_);
     scene_->awakeAll();
     drawChanged_ = true;

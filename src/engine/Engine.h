@@ -31,6 +31,8 @@ public:
     void loadScene(const std::string& name);
     void loadSceneNow(const std::string& name);
     Scene* scene() { return scene_.get(); }
+    // How many scenes were loaded so far.
+    int loads() const { return loads_; }
 
     // Runs one frame of dt seconds with the given input.
     void frame(const std::vector<InputEvent>& events, float dt = kFrameTime);
@@ -49,6 +51,7 @@ private:
     std::string pendingScene_;
     std::unique_ptr<DrawList> draw_, previous_;
     bool drawChanged_ = true;
+    int loads_ = 0;
     struct Press;
     std::unique_ptr<Press> press_;
     Ref<InputField> focused_;

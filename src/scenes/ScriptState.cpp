@@ -7,6 +7,7 @@
 std::string scriptState(const std::string& sceneName) {
     nlohmann::ordered_json out;
     out["scene"] = sceneName;
-    for (auto& [k, v] : careerState().items()) out[k] = v;
+    const auto career = careerState();
+    for (auto& [k, v] : career.items()) out[k] = v;
     return out.dump();
 }
