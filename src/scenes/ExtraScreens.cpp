@@ -13,7 +13,9 @@ namespace {
 
 using kit::Style;
 
-void bind(Button* b, std::function<void()> fn) { b->addListener(std::move(fn)); }
+void bind(Button* b, std::function<void()> fn) {
+    b->addListener(std::move(fn));
+}
 
 // A line of text inside a card: left aligned, full card width minus the margins.
 Label* cardText(GameObject* card, const std::string& name, const std::string& text, float y, float h,
@@ -67,7 +69,8 @@ TrainScreen* buildTrain(Scene& scene) {
         kit::at(level, 40, 100, 560, 76);
         r.level = level;
         Button* b = kit::button(card->gameObject(), r.button, "TRAIN");
-        kit::at(b, 1080 - 2 * kit::kMargin - 300 - 25, (rowH - kit::kButtonHeight) / 2, 300, kit::kButtonHeight);
+        kit::at(b, 1080 - 2 * kit::kMargin - 300 - 25, (rowH - kit::kButtonHeight) / 2, 300,
+                kit::kButtonHeight);
         auto fn = r.train;
         bind(b, [s, fn] { (s->*fn)(); });
         y += rowH + gap;
@@ -80,8 +83,8 @@ TrainScreen* buildTrain(Scene& scene) {
     Label* title = cardText(confirm.card, "confirmTitleText", "TRAIN?", 50, 120, kit::kTitle);
     title->bold = true;
     s->confirmTitleText = title;
-    Label* cost = cardText(confirm.card, "confirmCostText", "Costs 50 energy, adds one level.", 180, 80,
-                           kit::kSmall);
+    Label* cost =
+        cardText(confirm.card, "confirmCostText", "Costs 50 energy, adds one level.", 180, 80, kit::kSmall);
     cost->color = t.textDim;
     Button* cancel = kit::button(confirm.card, "cancelTrain", "CANCEL", Style::Secondary);
     kit::at(cancel, 48, 310, 390, kit::kButtonHeight);
@@ -180,8 +183,8 @@ StatsScreen* buildStats(Scene& scene) {
         return std::pair{c, l};
     };
 
-    GameObject* head = kit::top(root->addChild("columnHeads"), kit::kHeaderHeight + 20, 90, kit::kMargin,
-                                kit::kMargin);
+    GameObject* head =
+        kit::top(root->addChild("columnHeads"), kit::kHeaderHeight + 20, 90, kit::kMargin, kit::kMargin);
     auto [club, unused] = columns(head, 0, 90, "clubHead", "leagueHead", "goalsHead", "assistsHead",
                                   "pointsHead", t.textDim, kit::kSmall);
     (void)unused;
@@ -258,9 +261,9 @@ SettingsScreen* buildSettings(Scene& scene) {
     kit::top(card, kit::kHeaderHeight + 80, 520, kit::kMargin, kit::kMargin);
     Label* heading = cardText(card->gameObject(), "careerTitle", "CAREER", 40, 90, kit::kTitle);
     heading->bold = true;
-    Label* note = cardText(card->gameObject(), "careerNote",
-                           "Leave this footballer behind and start again with a new one.", 140, 160,
-                           kit::kBody);
+    Label* note =
+        cardText(card->gameObject(), "careerNote",
+                 "Leave this footballer behind and start again with a new one.", 140, 160, kit::kBody);
     note->wrap = true;
     note->color = t.textDim;
     Button* start = kit::button(card->gameObject(), "checkStartNewGame", "START NEW CAREER", Style::Danger);
@@ -272,8 +275,8 @@ SettingsScreen* buildSettings(Scene& scene) {
     Label* title = cardText(confirm.card, "confirmTitle", "START OVER?", 50, 110, kit::kTitle);
     title->bold = true;
     Label* warn = cardText(confirm.card, "confirmNote",
-                           "Your current career ends once you sign for a club with your new footballer.",
-                           180, 230, kit::kBody);
+                           "Your current career ends once you sign for a club with your new footballer.", 180,
+                           230, kit::kBody);
     warn->wrap = true;
     warn->color = t.textDim;
     Button* cancel = kit::button(confirm.card, "cancelStartNewGame", "CANCEL", Style::Secondary);

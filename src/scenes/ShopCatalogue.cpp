@@ -21,7 +21,8 @@ constexpr int kPrice[] = {40, 120, 320, 800};
 Game::ItemCategory ladder(Item::Type type, Skill skill, const char* skillText, const Rung (&rungs)[4]) {
     std::vector<std::shared_ptr<Item>> items;
     for (int i = 0; i < 4; ++i) {
-        std::string desc = std::string(rungs[i].desc) + " +" + std::to_string(kPoints[i]) + " " + skillText + ".";
+        std::string desc =
+            std::string(rungs[i].desc) + " +" + std::to_string(kPoints[i]) + " " + skillText + ".";
         items.push_back(std::make_shared<Item>(rungs[i].name, desc, kPoints[i], kPrice[i], skill));
     }
     return {type, std::move(items)};

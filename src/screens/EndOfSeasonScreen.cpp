@@ -31,14 +31,16 @@ void EndOfSeasonScreen::generateView() {
                                             : start + "!";
     } else if (position >= 11) {
         auto below = game->getLeagueBelow(league);
-        if (below && below != league) sentence = start + " and will be degraded to " + below->leagueName + " league.";
+        if (below && below != league)
+            sentence = start + " and will be degraded to " + below->leagueName + " league.";
     }
     if (Label* l = teamPositionText.get()) l->text = sentence;
 
     Log::write("Checking stats season " + std::to_string(game->season));
     int goals = 0, assists = 0;
     // A career without this season's entry reads as a season without goals.
-    if (game->player && game->season >= 0 && game->season < static_cast<int>(game->player->seasonStats.size())) {
+    if (game->player && game->season >= 0 &&
+        game->season < static_cast<int>(game->player->seasonStats.size())) {
         if (const auto& record = game->player->seasonStats[game->season]) {
             goals = record->goals;
             assists = record->assists;

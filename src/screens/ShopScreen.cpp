@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr Item::Type kTypeOrder[] = {Item::Type::SHOE,  Item::Type::SHINGUARD, Item::Type::HEADBAND,
-                                     Item::Type::SHIRT, Item::Type::BALL,      Item::Type::SHORTS,
+constexpr Item::Type kTypeOrder[] = {Item::Type::SHOE,    Item::Type::SHINGUARD, Item::Type::HEADBAND,
+                                     Item::Type::SHIRT,   Item::Type::BALL,      Item::Type::SHORTS,
                                      Item::Type::COSMETIC};
 
 } // namespace
@@ -22,7 +22,8 @@ bool ShopScreen::isOwned(const Player& player, const Item& item) {
 void ShopScreen::generateView() {
     if (GameObject* holder = itemHolder.get()) {
         // Old rows stay until the frame ends; switched off they are neither drawn nor found.
-        for (auto& row : holder->children()) row->setActive(false);
+        for (auto& row : holder->children())
+            row->setActive(false);
         holder->destroyChildren();
     }
     itemList.clear();

@@ -8,7 +8,8 @@ void StatsScreen::generateView() {
     GameObject* holder = statsEntryHolder.get();
     GameObject* templ = seasonEntryTemplate.get();
     if (!holder || !templ) return;
-    for (auto& row : holder->children()) row->setActive(false);
+    for (auto& row : holder->children())
+        row->setActive(false);
     holder->destroyChildren();
 
     Game* game = Game::game();

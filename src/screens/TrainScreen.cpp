@@ -13,12 +13,18 @@ void TrainScreen::awake() {
 
 std::string TrainScreen::skillToString(Player::SkillName skill) {
     switch (skill) {
-    case Player::SkillName::ShootingPower: return "SHOOTING POWER";
-    case Player::SkillName::PassingPower: return "PASSING POWER";
-    case Player::SkillName::Finesse: return "FINESSE";
-    case Player::SkillName::Stamina: return "STAMINA";
-    case Player::SkillName::Speed: return "SPEED";
-    case Player::SkillName::Strength: return "STRENGTH";
+    case Player::SkillName::ShootingPower:
+        return "SHOOTING POWER";
+    case Player::SkillName::PassingPower:
+        return "PASSING POWER";
+    case Player::SkillName::Finesse:
+        return "FINESSE";
+    case Player::SkillName::Stamina:
+        return "STAMINA";
+    case Player::SkillName::Speed:
+        return "SPEED";
+    case Player::SkillName::Strength:
+        return "STRENGTH";
     }
     return "";
 }
@@ -46,12 +52,24 @@ void TrainScreen::choose(Player::SkillName skill) {
     showConfirm();
 }
 
-void TrainScreen::trainShoot() { choose(Player::SkillName::ShootingPower); }
-void TrainScreen::trainPass() { choose(Player::SkillName::PassingPower); }
-void TrainScreen::trainFinesse() { choose(Player::SkillName::Finesse); }
-void TrainScreen::trainStamina() { choose(Player::SkillName::Stamina); }
-void TrainScreen::trainSpeed() { choose(Player::SkillName::Speed); }
-void TrainScreen::trainStrength() { choose(Player::SkillName::Strength); }
+void TrainScreen::trainShoot() {
+    choose(Player::SkillName::ShootingPower);
+}
+void TrainScreen::trainPass() {
+    choose(Player::SkillName::PassingPower);
+}
+void TrainScreen::trainFinesse() {
+    choose(Player::SkillName::Finesse);
+}
+void TrainScreen::trainStamina() {
+    choose(Player::SkillName::Stamina);
+}
+void TrainScreen::trainSpeed() {
+    choose(Player::SkillName::Speed);
+}
+void TrainScreen::trainStrength() {
+    choose(Player::SkillName::Strength);
+}
 
 void TrainScreen::showConfirm() {
     Game* game = Game::game();
@@ -68,7 +86,8 @@ void TrainScreen::confirmTrain(bool withAds) {
     Game* game = Game::game();
     if (!game || !game->player) return;
     const int gain = withAds ? 2 : 1;
-    if (Label* l = trainingResultText.get()) l->text = skillToString(trainSkill) + " +" + std::to_string(gain);
+    if (Label* l = trainingResultText.get())
+        l->text = skillToString(trainSkill) + " +" + std::to_string(gain);
 
     auto& skills = game->player->skills;
     Player::Skill skill = skills.count(trainSkill) ? skills[trainSkill] : Player::Skill(trainSkill);

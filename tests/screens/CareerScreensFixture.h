@@ -16,7 +16,7 @@
 #include <string>
 
 class CareerScreensFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/pl_screens_XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -53,8 +53,7 @@ protected:
     Game& game() { return *Game::game(); }
     Player& player() { return *Game::game()->player; }
 
-    template <class T>
-    T* component(const std::string& path) {
+    template <class T> T* component(const std::string& path) {
         GameObject* o = d->find(path);
         return o ? o->getComponent<T>() : nullptr;
     }

@@ -6,7 +6,7 @@
 namespace {
 
 class SeasonReviewTest : public CareerScreensFixture {
-protected:
+  protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer();
@@ -14,7 +14,8 @@ protected:
     // Puts the user's club at `position` of league `leagueIndex` (0 is the top league).
     void finish(int leagueIndex, int position) {
         auto league = game().leagues.at(leagueIndex);
-        for (size_t j = 0; j < league->teams.size(); ++j) league->teams[j]->points = 100 - static_cast<int>(j);
+        for (size_t j = 0; j < league->teams.size(); ++j)
+            league->teams[j]->points = 100 - static_cast<int>(j);
         game().currentLeague = league;
         game().currentTeam = league->teams.at(position - 1);
     }
@@ -100,7 +101,7 @@ TEST_F(SeasonReviewTest, AdvanceStartsTheNextSeasonAndOpensTheOffers) {
 }
 
 class StatsTest : public CareerScreensFixture {
-protected:
+  protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer();
@@ -124,8 +125,8 @@ TEST_F(StatsTest, OneRowPerSeasonOldestFirstCurrentInWhite) {
         s->assists = assists;
         return s;
     };
-    player().seasonStats = {stats(0, 10, 4, "Orley", "Borough League"), stats(1, 3, 0, "Dorton", "County League"),
-                            stats(2, 0, 1, "N/A", "N/A")};
+    player().seasonStats = {stats(0, 10, 4, "Orley", "Borough League"),
+                            stats(1, 3, 0, "Dorton", "County League"), stats(2, 0, 1, "N/A", "N/A")};
     game().season = 1;
     tap("showStatScreen");
     const char* labels[] = {"LeagueText", "TeamText", "GoalsText", "AssistsText", "PointsText"};

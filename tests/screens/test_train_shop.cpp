@@ -13,7 +13,7 @@ namespace {
 using Skill = Player::SkillName;
 
 class TrainingTest : public CareerScreensFixture {
-protected:
+  protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer();
@@ -117,7 +117,7 @@ std::shared_ptr<Item> item(const std::string& name, int price, Skill skill = Ski
 }
 
 class ShopTest : public CareerScreensFixture {
-protected:
+  protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer();
@@ -128,7 +128,8 @@ protected:
     }
     std::vector<std::string> rowNames() {
         std::vector<std::string> names;
-        for (GameObject* row = nullptr; (row = d->find("itemHolder/*[" + std::to_string(names.size()) + "]"));)
+        for (GameObject* row = nullptr;
+             (row = d->find("itemHolder/*[" + std::to_string(names.size()) + "]"));)
             names.push_back(row->find("Item Name")->getComponent<Label>()->text);
         return names;
     }
@@ -192,12 +193,13 @@ TEST_F(ShopTest, AtMostEightRowsGroupedByKind) {
     using T = Item::Type;
     // Ten categories, listed out of kind order.
     const std::pair<T, const char*> cats[] = {
-        {T::BALL, "ball1"},      {T::COSMETIC, "cos1"}, {T::SHOE, "shoe1"},      {T::SHORTS, "shorts1"},
-        {T::HEADBAND, "head1"},  {T::SHOE, "shoe2"},    {T::SHINGUARD, "guard1"}, {T::SHIRT, "shirt1"},
-        {T::BALL, "ball2"},      {T::SHORTS, "shorts2"},
+        {T::BALL, "ball1"},     {T::COSMETIC, "cos1"},  {T::SHOE, "shoe1"},       {T::SHORTS, "shorts1"},
+        {T::HEADBAND, "head1"}, {T::SHOE, "shoe2"},     {T::SHINGUARD, "guard1"}, {T::SHIRT, "shirt1"},
+        {T::BALL, "ball2"},     {T::SHORTS, "shorts2"},
     };
     game().itemCategories.clear();
-    for (auto [type, name] : cats) game().itemCategories.push_back({type, {item(name, 5)}});
+    for (auto [type, name] : cats)
+        game().itemCategories.push_back({type, {item(name, 5)}});
     player().money = 1000;
     open();
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"shoe1", "shoe2", "guard1", "head1", "shirt1", "ball1",
@@ -231,9 +233,11 @@ TEST(ShopOwnership, ByContent) {
     Item boot("Boot", "grip", 3, 100, Skill::ShootingPower);
     p.ownedItems = {std::make_shared<Item>(boot)};
     EXPECT_TRUE(ShopScreen::isOwned(p, boot));
-    for (Item other : {Item("Boot", "grip", 3, 101, Skill::ShootingPower), Item("Boot", "grip", 4, 100, Skill::ShootingPower),
-                       Item("Boot", "slip", 3, 100, Skill::ShootingPower), Item("Boots", "grip", 3, 100, Skill::ShootingPower),
-                       Item("Boot", "grip", 3, 100, Skill::Speed)})
+    for (Item other :
+         {Item("Boot", "grip", 3, 101, Skill::ShootingPower),
+          Item("Boot", "grip", 4, 100, Skill::ShootingPower),
+          Item("Boot", "slip", 3, 100, Skill::ShootingPower),
+          Item("Boots", "grip", 3, 100, Skill::ShootingPower), Item("Boot", "grip", 3, 100, Skill::Speed)})
         EXPECT_FALSE(ShopScreen::isOwned(p, other)) << other.itemName << " " << other.price;
 }
 
