@@ -12,15 +12,15 @@ Color tinted(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 struct Walker {
     DrawList& out;
 
-    void walk(const GameObject& o, Rect clip, bool isLayerRoot) {
+    void walk(const GameObject& o, Rect parent, Rect clip, bool isLayerRoot) {
         if (!o.activeSelf() || o.pendingDestroy()) return;
         if (!isLayerRoot && o.getComponent<Layer>()) return; // drawn in its own turn
-        Rect r = UISystem::rectOf(o);
+        Rect r = UISystem::rectIn(o, parent);
         bool inside = r.intersect(clip).w > 0 && r.intersect(clip).h > 0;
         if (inside) emit(o, r, clip);
         if (o.getComponent<ScrollView>()) clip = clip.intersect(r);
         if (clip.w <= 0 || clip.h <= 0) return;
-        for (auto& ch : o.children()) walk(*ch, clip, false);
+        for (auto& ch : o.children()) walk(*ch, r, clip, false);
     }
 
     void emit(const GameObject& o, Rect r, Rect clip) {
@@ -111,6 +111,7 @@ DrawList buildDrawList(Scene& scene) {
     std::stable_sort(layers.begin(), layers.end(),
                      [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
     Walker w{out};
-    for (auto& [l, o] : layers) w.walk(*o, {0, 0, kRefWidth, kRefHeight}, true);
+    const Rect screen{0, 0, kRefWidth, kRefHeight};
+    for (auto& [l, o] : layers) w.walk(*o, screen, screen, true);
     return out;
 }

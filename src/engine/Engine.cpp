@@ -26,15 +26,15 @@ bool isTarget(const GameObject& o) {
 }
 
 // The topmost touch target under p on one layer, honouring scroll-view clipping.
-const GameObject* hitIn(const GameObject& o, Vec2 p, Rect clip, bool isRoot) {
+const GameObject* hitIn(const GameObject& o, Vec2 p, Rect parent, Rect clip, bool isRoot) {
     if (!o.activeSelf() || o.pendingDestroy()) return nullptr;
     if (!isRoot && o.getComponent<Layer>()) return nullptr;
-    Rect r = UISystem::rectOf(o);
+    Rect r = UISystem::rectIn(o, parent);
     const GameObject* best = nullptr;
     if (isTarget(o) && r.contains(p) && clip.contains(p)) best = &o;
     if (o.getComponent<ScrollView>()) clip = clip.intersect(r);
     for (auto& ch : o.children())
-        if (auto* h = hitIn(*ch, p, clip, false)) best = h;
+        if (auto* h = hitIn(*ch, p, r, clip, false)) best = h;
     return best;
 }
 } // namespace
@@ -99,12 +99,13 @@ const GameObject* hitTest(Scene& scene, Vec2 p) {
     });
     std::stable_sort(layers.begin(), layers.end(),
                      [](auto& a, auto& b) { return a.first->sortOrder > b.first->sortOrder; });
+    const Rect screen{0, 0, kRefWidth, kRefHeight};
     // Among equal sort orders the later in tree order draws on top, so it is asked first.
     for (size_t i = 0; i < layers.size();) {
         size_t j = i;
         while (j < layers.size() && layers[j].first->sortOrder == layers[i].first->sortOrder) ++j;
         for (size_t k = j; k-- > i;)
-            if (auto* h = hitIn(*layers[k].second, p, {0, 0, kRefWidth, kRefHeight}, true)) return h;
+            if (auto* h = hitIn(*layers[k].second, p, screen, screen, true)) return h;
         i = j;
     }
     return nullptr;

@@ -148,7 +148,11 @@ Rect UISystem::rectOf(const GameObject& obj) {
     Rect parent{0, 0, kRefWidth, kRefHeight};
     // A layer's object spans the reference screen; objects outside any layer too.
     if (!obj.getComponent<Layer>() && obj.parent() && obj.parent()->parent()) parent = rectOf(*obj.parent());
-    if (obj.getComponent<Layer>()) return parent;
+    return rectIn(obj, parent);
+}
+
+Rect UISystem::rectIn(const GameObject& obj, const Rect& parent) {
+    if (obj.getComponent<Layer>()) return {0, 0, kRefWidth, kRefHeight};
     const auto& r = obj.rect;
     float x0 = parent.x + parent.w * r.anchorMin.x + r.offsetMin.x;
     float y0 = parent.y + parent.h * r.anchorMin.y + r.offsetMin.y;

@@ -138,6 +138,8 @@ class UISystem {
 public:
     // The rectangle of `obj` in reference pixels.
     static Rect rectOf(const GameObject& obj);
+    // The same, given the rectangle of its parent (for walks down the tree).
+    static Rect rectIn(const GameObject& obj, const Rect& parent);
     // The layer an object is drawn on, or null for a world object.
     static Layer* layerOf(const GameObject& obj);
     // Active in the hierarchy and on a drawn layer (world objects: active).
