@@ -16,8 +16,8 @@ void setText(const Ref<Label>& l, std::string text) {
 std::string skillText(const Player& p, Player::SkillName s) {
     auto it = p.skills.find(s);
     int level = it != p.skills.end() ? it->second.level : 0;
-    return "LEVEL " + std::to_string(level) + " <color=#00FF55>+" + std::to_string(p.getSkillEffectOfItems(s)) +
-           "</color>";
+    return "LEVEL " + std::to_string(level) + " <color=#00FF55>+" +
+           std::to_string(p.getSkillEffectOfItems(s)) + "</color>";
 }
 } // namespace
 
@@ -48,7 +48,8 @@ void MainScreen::generateView() {
     setText(perGameText, "<color=#8DFF5A>$" + std::to_string(p.contract.perGame) + "</color> per game");
     if (perGoalText) {
         bool pays = p.contract.perGoal >= 1;
-        if (pays) perGoalText->text = "<color=#8DFF5A>$" + std::to_string(p.contract.perGoal) + "</color> per goal";
+        if (pays)
+            perGoalText->text = "<color=#8DFF5A>$" + std::to_string(p.contract.perGoal) + "</color> per goal";
         perGoalText->gameObject()->setActive(pays);
     }
 

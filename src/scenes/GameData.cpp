@@ -31,8 +31,9 @@ Picture shirtPicture(const Kit& k) {
     auto inShirt = [](int x, int y) {
         bool body = x >= 16 && x < 48 && y >= 8 && y < 60;
         // Sleeves slope out from the shoulders.
-        bool sleeve = y >= 8 && y < 26 && ((x >= 4 && x < 16 && y - 8 >= (16 - x) / 2) ||
-                                           (x >= 48 && x < 60 && y - 8 >= (x - 47) / 2));
+        bool sleeve =
+            y >= 8 && y < 26 &&
+            ((x >= 4 && x < 16 && y - 8 >= (16 - x) / 2) || (x >= 48 && x < 60 && y - 8 >= (x - 47) / 2));
         bool neck = y < 14 && x >= 26 && x < 38 && (x - 32) * (x - 32) + (y - 6) * (y - 6) < 40;
         return (body || sleeve) && !neck;
     };
@@ -60,7 +61,8 @@ Picture solid(uint32_t top, uint32_t bottom) {
             float a = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
             c |= uint32_t(a + (b - a) * t + 0.5f) << (shift + 8);
         }
-        for (int x = 0; x < w; ++x) p.pixels[y * w + x] = c;
+        for (int x = 0; x < w; ++x)
+            p.pixels[y * w + x] = c;
     }
     return p;
 }
@@ -70,7 +72,7 @@ std::vector<std::string> playerSprites() {
     static const Kit kits[] = {
         {"kit_red_white", 0xD32F2F, 0xFFFFFF, false},   {"kit_blue_white", 0x1E4FC2, 0xFFFFFF, false},
         {"kit_black_white", 0x222222, 0xFFFFFF, true},  {"kit_yellow_black", 0xFBC02D, 0x222222, false},
-        {"kit_sky_navy", 0x64B5F6, 0x0D2A6B, false},     {"kit_claret_blue", 0x7B1F3A, 0x64B5F6, false},
+        {"kit_sky_navy", 0x64B5F6, 0x0D2A6B, false},    {"kit_claret_blue", 0x7B1F3A, 0x64B5F6, false},
         {"kit_orange_black", 0xF57C00, 0x222222, true}, {"kit_white_red", 0xF4F4F4, 0xD32F2F, false},
     };
     std::vector<std::string> names;

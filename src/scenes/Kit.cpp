@@ -82,9 +82,15 @@ Button* button(GameObject* parent, const std::string& name, const std::string& c
         img->color = t.accent;
         text = t.accentText;
         break;
-    case Style::Secondary: img->color = t.secondary; break;
-    case Style::Danger: img->color = t.danger; break;
-    case Style::Plain: img->color = Color{1, 1, 1, 0.08f}; break;
+    case Style::Secondary:
+        img->color = t.secondary;
+        break;
+    case Style::Danger:
+        img->color = t.danger;
+        break;
+    case Style::Plain:
+        img->color = Color{1, 1, 1, 0.08f};
+        break;
     }
     auto* b = o->addComponent<Button>();
     Label* l = label(o, "Text", caption, kButtonText, TextAlign::Center, text);

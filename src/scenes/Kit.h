@@ -37,16 +37,16 @@ struct Theme {
     Color dim = Color{0, 0, 0, 0.6f};        // behind a modal card
     Color text = Color::hex(0xF1F5EE);
     Color textDim = Color::hex(0xB9CDB6);
-    Color accent = Color::hex(0xFFC83D);     // primary buttons
+    Color accent = Color::hex(0xFFC83D); // primary buttons
     Color accentText = Color::hex(0x1A1A1A);
-    Color secondary = Color::hex(0x3F6E44);  // secondary buttons
+    Color secondary = Color::hex(0x3F6E44); // secondary buttons
     Color danger = Color::hex(0xC0392B);
     Color good = Color::hex(0x7BD67F);
     Color warn = Color::hex(0xFF8A65);
-    Color rowA = Color::hex(0x245F29);       // alternating list rows
+    Color rowA = Color::hex(0x245F29); // alternating list rows
     Color rowB = Color::hex(0x1F5424);
-    Color rowText = Color::hex(0xC9D9C6);    // other clubs' rows
-    Color rowUser = Color::white();          // the user's own rows
+    Color rowText = Color::hex(0xA9C4A5); // other clubs' rows
+    Color rowUser = Color::white();       // the user's own rows
     Color inputBack = Color::white();
     Color inputText = Color::hex(0x1A1A1A);
 };
@@ -75,8 +75,7 @@ GameObject* top(GameObject* o, float y, float h, float l = 0, float r = 0);
 GameObject* bottom(GameObject* o, float y, float h, float l = 0, float r = 0);
 GameObject* centre(GameObject* o, float w, float h, float dx = 0, float dy = 0);
 
-template <std::derived_from<Component> C>
-C* at(C* c, float x, float y, float w, float h) {
+template <std::derived_from<Component> C> C* at(C* c, float x, float y, float w, float h) {
     at(c->gameObject(), x, y, w, h);
     return c;
 }
@@ -85,18 +84,15 @@ C* stretch(C* c, float l = 0, float t = 0, float r = 0, float b = 0) {
     stretch(c->gameObject(), l, t, r, b);
     return c;
 }
-template <std::derived_from<Component> C>
-C* top(C* c, float y, float h, float l = 0, float r = 0) {
+template <std::derived_from<Component> C> C* top(C* c, float y, float h, float l = 0, float r = 0) {
     top(c->gameObject(), y, h, l, r);
     return c;
 }
-template <std::derived_from<Component> C>
-C* bottom(C* c, float y, float h, float l = 0, float r = 0) {
+template <std::derived_from<Component> C> C* bottom(C* c, float y, float h, float l = 0, float r = 0) {
     bottom(c->gameObject(), y, h, l, r);
     return c;
 }
-template <std::derived_from<Component> C>
-C* centre(C* c, float w, float h, float dx = 0, float dy = 0) {
+template <std::derived_from<Component> C> C* centre(C* c, float w, float h, float dx = 0, float dy = 0) {
     centre(c->gameObject(), w, h, dx, dy);
     return c;
 }

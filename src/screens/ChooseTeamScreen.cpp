@@ -12,7 +12,9 @@ Label* labelIn(GameObject* row, const char* name) {
     return o ? o->getComponent<Label>() : nullptr;
 }
 
-std::string pay(int amount, const char* what) { return "$" + std::to_string(amount) + " per " + what; }
+std::string pay(int amount, const char* what) {
+    return "$" + std::to_string(amount) + " per " + what;
+}
 } // namespace
 
 void ChooseTeamScreen::Show(const std::string& name) {
@@ -47,7 +49,8 @@ void ChooseTeamScreen::generateView() {
     // Every offer is drawn before a row exists, so the pay shown is the pay confirmed.
     std::vector<Player::Contract> offers;
     offers.reserve(teams.size());
-    for (const auto& t : teams) offers.push_back(makeContract(t, *game->getLeague(t)));
+    for (const auto& t : teams)
+        offers.push_back(makeContract(t, *game->getLeague(t)));
 
     Ref<ChooseTeamScreen> self(this);
     for (const Player::Contract& offer : offers) {
@@ -81,8 +84,10 @@ void ChooseTeamScreen::confirmSelection() {
     Hide();
     Game* game = Game::game();
     if (!game) return;
-    if (isNewGame) game->startNewGame(chosenContract, playerName);
-    else game->newContract(chosenContract);
+    if (isNewGame)
+        game->startNewGame(chosenContract, playerName);
+    else
+        game->newContract(chosenContract);
 }
 
 void ChooseTeamScreen::cancelSelection() {

@@ -3,7 +3,8 @@
 #include "core/Game.h"
 
 namespace {
-constexpr const char* kColumns[] = {"PosText", "GPText", "GFText", "GAText", "GDText", "PointsText", "NameText"};
+constexpr const char* kColumns[] = {"PosText", "GPText",     "GFText",  "GAText",
+                                    "GDText",  "PointsText", "NameText"};
 
 Label* labelIn(GameObject* row, const char* name) {
     GameObject* o = row->find(name);

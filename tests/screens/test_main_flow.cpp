@@ -13,7 +13,7 @@
 
 namespace {
 class MainFlow : public CareerScreensFixture {
-protected:
+  protected:
     // Free days until the user's club plays today.
     void walkToMatchDay() {
         for (int guard = 0; guard < 100; ++guard) {
@@ -124,12 +124,14 @@ TEST_F(MainFlow, ConfirmingShowsTheMainScreenWithItsTexts) {
     expectText("MainScreen/ageText", "Age: 17");
     expectText("MainScreen/moneyText", "$0");
     expectText("MainScreen/energyText", "100/100");
-    for (const char* skill : {"shootingPowerText", "passingPowerText", "finesseText", "staminaText", "speedText",
-                              "strengthText"})
+    for (const char* skill :
+         {"shootingPowerText", "passingPowerText", "finesseText", "staminaText", "speedText", "strengthText"})
         expectText(std::string("MainScreen/") + skill, "LEVEL 23 <color=#00FF55>+0</color>");
-    expectText("MainScreen/perGameText", "<color=#8DFF5A>$" + std::to_string(c.perGame) + "</color> per game");
+    expectText("MainScreen/perGameText",
+               "<color=#8DFF5A>$" + std::to_string(c.perGame) + "</color> per game");
     if (c.perGoal >= 1)
-        expectText("MainScreen/perGoalText", "<color=#8DFF5A>$" + std::to_string(c.perGoal) + "</color> per goal");
+        expectText("MainScreen/perGoalText",
+                   "<color=#8DFF5A>$" + std::to_string(c.perGoal) + "</color> per goal");
     expectText("MainScreen/teamButtonText", game().currentTeam->teamName);
 
     League::Match next = game().currentLeague->getNextMatch(game().currentTeam);
@@ -176,7 +178,8 @@ TEST_F(MainFlow, EnergyBarColourFollowsTheEnergy) {
         player().energy = c.energy;
         game().showMainScreen();
         EXPECT_EQ(component<Image>("MainScreen/energyFillImage")->picture, c.picture) << c.energy;
-        EXPECT_FLOAT_EQ(component<Image>("MainScreen/energyFillImage")->fillAmount, c.energy / 100) << c.energy;
+        EXPECT_FLOAT_EQ(component<Image>("MainScreen/energyFillImage")->fillAmount, c.energy / 100)
+            << c.energy;
         expectText("MainScreen/energyText", c.text);
     }
 }

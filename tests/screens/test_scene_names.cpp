@@ -21,7 +21,7 @@
 
 namespace {
 class SceneNames : public CareerScreensFixture {
-protected:
+  protected:
     // A running career with every screen shown, so every list has rows.
     void showEverything() {
         startCareer();
@@ -30,45 +30,90 @@ protected:
         d->find("NewGameScreen")->setActive(true);
         d->frames(1);
     }
-    void expectChildren(const Ref<GameObject>& parent, const char* what, std::initializer_list<const char*> names) {
+    void expectChildren(const Ref<GameObject>& parent, const char* what,
+                        std::initializer_list<const char*> names) {
         ASSERT_TRUE(parent) << what;
-        for (const char* n : names) EXPECT_NE(parent->find(n), nullptr) << what << " has no " << n;
+        for (const char* n : names)
+            EXPECT_NE(parent->find(n), nullptr) << what << " has no " << n;
     }
 };
 
 TEST_F(SceneNames, TheNamedObjectsOfEveryScreenExist) {
     showEverything();
     const char* paths[] = {
-        "Game", "SaveLoad",
+        "Game",
+        "SaveLoad",
         // The new career.
-        "NewGameScreen/nameInput", "NewGameScreen/nameTooShortText", "NewGameScreen/startNewGame",
-        "ChooseTeamScreen/teamEntryHolder/*[0]", "ChooseTeamScreen/confirmObj/confirmSelection",
-        "ChooseTeamScreen/confirmObj/cancelSelection", "ChooseTeamScreen/teamNameConfirmText",
-        "ChooseTeamScreen/leagueNameConfirmText", "ChooseTeamScreen/perGameConfirmText",
+        "NewGameScreen/nameInput",
+        "NewGameScreen/nameTooShortText",
+        "NewGameScreen/startNewGame",
+        "ChooseTeamScreen/teamEntryHolder/*[0]",
+        "ChooseTeamScreen/confirmObj/confirmSelection",
+        "ChooseTeamScreen/confirmObj/cancelSelection",
+        "ChooseTeamScreen/teamNameConfirmText",
+        "ChooseTeamScreen/leagueNameConfirmText",
+        "ChooseTeamScreen/perGameConfirmText",
         "ChooseTeamScreen/perGoalConfirmText",
         // The hub.
-        "MainScreen/playerNameText", "MainScreen/ageText", "MainScreen/energyText", "MainScreen/moneyText",
-        "MainScreen/shootingPowerText", "MainScreen/passingPowerText", "MainScreen/finesseText",
-        "MainScreen/staminaText", "MainScreen/speedText", "MainScreen/strengthText", "MainScreen/eventText1",
-        "MainScreen/eventText2", "MainScreen/eventText3", "MainScreen/teamButtonText", "MainScreen/nextButtonText",
-        "MainScreen/energyFillImage", "MainScreen/perGameText", "MainScreen/perGoalText",
-        "MainScreen/showLeagueScreen", "MainScreen/showTrainScreen", "MainScreen/showShopScreen",
-        "MainScreen/showStatScreen", "MainScreen/showSettingsScreen", "MainScreen/nextDay",
-        "LowEnergyScreen/titleText", "LowEnergyScreen/Hide", "LowEnergyScreen/watchAdEnergy",
+        "MainScreen/playerNameText",
+        "MainScreen/ageText",
+        "MainScreen/energyText",
+        "MainScreen/moneyText",
+        "MainScreen/shootingPowerText",
+        "MainScreen/passingPowerText",
+        "MainScreen/finesseText",
+        "MainScreen/staminaText",
+        "MainScreen/speedText",
+        "MainScreen/strengthText",
+        "MainScreen/eventText1",
+        "MainScreen/eventText2",
+        "MainScreen/eventText3",
+        "MainScreen/teamButtonText",
+        "MainScreen/nextButtonText",
+        "MainScreen/energyFillImage",
+        "MainScreen/perGameText",
+        "MainScreen/perGoalText",
+        "MainScreen/showLeagueScreen",
+        "MainScreen/showTrainScreen",
+        "MainScreen/showShopScreen",
+        "MainScreen/showStatScreen",
+        "MainScreen/showSettingsScreen",
+        "MainScreen/nextDay",
+        "LowEnergyScreen/titleText",
+        "LowEnergyScreen/Hide",
+        "LowEnergyScreen/watchAdEnergy",
         // Match day.
-        "PreGameScreen/showTable", "PreGameScreen/leagueNameText", "PreGameScreen/gamePanelHolder",
-        "TableScreen/lowerRightButton", "TableScreen/backButton", "TableScreen/buttonText",
-        "TableScreen/leagueNameText", "TableScreen/teamEntryHolder/*[11]",
+        "PreGameScreen/showTable",
+        "PreGameScreen/leagueNameText",
+        "PreGameScreen/gamePanelHolder",
+        "TableScreen/lowerRightButton",
+        "TableScreen/backButton",
+        "TableScreen/buttonText",
+        "TableScreen/leagueNameText",
+        "TableScreen/teamEntryHolder/*[11]",
         // Training, shop, statistics, season review, settings.
-        "TrainScreen/trainShoot", "TrainScreen/trainPass", "TrainScreen/trainFinesse", "TrainScreen/trainStamina",
-        "TrainScreen/trainSpeed", "TrainScreen/trainStrength", "TrainScreen/confirmTrainObj/confirmTrain",
-        "TrainScreen/confirmTrainObj/cancelTrain", "TrainScreen/trainingResultObj/closeTrainingResult",
-        "TrainScreen/pressBack", "ShopScreen/itemHolder/*[0]/BuyButton", "ShopScreen/pressBack",
-        "StatsScreen/pressBack", "StatsScreen/*[0]", "EndOfSeasonScreen/advance", "SettingsScreen/checkStartNewGame",
+        "TrainScreen/trainShoot",
+        "TrainScreen/trainPass",
+        "TrainScreen/trainFinesse",
+        "TrainScreen/trainStamina",
+        "TrainScreen/trainSpeed",
+        "TrainScreen/trainStrength",
+        "TrainScreen/confirmTrainObj/confirmTrain",
+        "TrainScreen/confirmTrainObj/cancelTrain",
+        "TrainScreen/trainingResultObj/closeTrainingResult",
+        "TrainScreen/pressBack",
+        "ShopScreen/itemHolder/*[0]/BuyButton",
+        "ShopScreen/pressBack",
+        "StatsScreen/pressBack",
+        "StatsScreen/*[0]",
+        "EndOfSeasonScreen/advance",
+        "SettingsScreen/checkStartNewGame",
         "SettingsScreen/confirmStartNewGameObj/confirmStartNewGame",
-        "SettingsScreen/confirmStartNewGameObj/cancelStartNewGame", "SettingsScreen/pressBack",
+        "SettingsScreen/confirmStartNewGameObj/cancelStartNewGame",
+        "SettingsScreen/pressBack",
     };
-    for (const char* p : paths) EXPECT_NE(d->find(p), nullptr) << p;
+    for (const char* p : paths)
+        EXPECT_NE(d->find(p), nullptr) << p;
 }
 
 TEST_F(SceneNames, EveryFieldIsWiredAndEveryRowHasTheLabelsTheCodeReads) {
@@ -90,7 +135,8 @@ TEST_F(SceneNames, EveryFieldIsWiredAndEveryRowHasTheLabelsTheCodeReads) {
     EXPECT_EQ(game->leagues.size(), 4u);
     EXPECT_FALSE(game->itemCategories.empty());
     ASSERT_FALSE(game->playerSprites.empty());
-    for (const auto& pic : game->playerSprites) EXPECT_NE(Pictures::find(pic), nullptr) << pic;
+    for (const auto& pic : game->playerSprites)
+        EXPECT_NE(Pictures::find(pic), nullptr) << pic;
 
     auto* low = LowEnergyScreen::ui();
     ASSERT_NE(low, nullptr);
@@ -111,8 +157,8 @@ TEST_F(SceneNames, EveryFieldIsWiredAndEveryRowHasTheLabelsTheCodeReads) {
 
     auto* table = component<TableScreen>("TableScreen");
     ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(table->endOfSeasonScreen && table->leagueNameText && table->teamEntryHolder && table->buttonText &&
-                table->lowerRightButton && table->backButton);
+    EXPECT_TRUE(table->endOfSeasonScreen && table->leagueNameText && table->teamEntryHolder &&
+                table->buttonText && table->lowerRightButton && table->backButton);
     expectChildren(table->teamEntryTemplate, "table row",
                    {"PosText", "NameText", "GPText", "GFText", "GAText", "GDText", "PointsText"});
     EXPECT_NE(table->teamEntryTemplate->parent(), table->teamEntryHolder.get());
@@ -136,8 +182,8 @@ TEST_F(SceneNames, EveryFieldIsWiredAndEveryRowHasTheLabelsTheCodeReads) {
     auto* train = TrainScreen::ui();
     ASSERT_NE(train, nullptr);
     EXPECT_TRUE(train->shootPowerText && train->passPowerText && train->finesseText && train->staminaText &&
-                train->speedText && train->strengthText && train->confirmTrainObj && train->trainingResultObj &&
-                train->trainingResultText);
+                train->speedText && train->strengthText && train->confirmTrainObj &&
+                train->trainingResultObj && train->trainingResultText);
 
     auto* season = component<EndOfSeasonScreen>("EndOfSeasonScreen");
     ASSERT_NE(season, nullptr);
