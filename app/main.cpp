@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
             if (spent < budget) SDL_Delay(budget - spent);
         }
     }
+    SdlRenderer::closeFonts();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

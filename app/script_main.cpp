@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
         }
         std::cout.flush();
     }
+    SdlRenderer::closeFonts();
     SDL_Quit();
     return status;
 }

@@ -97,6 +97,15 @@ bool SdlRenderer::initFonts() {
     return true;
 }
 
+void SdlRenderer::closeFonts() {
+    auto& f = fonts();
+    for (auto& [k, font] : f.open)
+        if (font) TTF_CloseFont(font);
+    f.open.clear();
+    f.ready = false;
+    if (TTF_WasInit()) TTF_Quit();
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
     initFonts();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);

@@ -29,6 +29,8 @@ public:
 
     // Opens the game's font; answers false (and logs) when it is missing.
     static bool initFonts();
+    // Closes the fonts (at the end of the program).
+    static void closeFonts();
 
     // Draws one list on a software renderer and writes it as a PNG.
     static bool savePng(const DrawList& list, const std::string& path, int width, int height, std::string* error);

@@ -55,7 +55,7 @@ Label* label(GameObject* parent, const std::string& name, const std::string& tex
     return l;
 }
 
-GameObject* ball(Scene& s, const std::string& name, Vec2 at, Vec2 velocity, BallReporter proto) {
+GameObject* ball(Scene& s, const std::string& name, Vec2 at, Vec2 velocity, Label* contact, Label* trigger) {
     auto* o = s.add(name);
     o->tag = "Ball";
     o->position = at;
@@ -65,7 +65,9 @@ GameObject* ball(Scene& s, const std::string& name, Vec2 at, Vec2 velocity, Ball
     auto* sprite = o->addComponent<SpriteRenderer>();
     sprite->shape = SpriteRenderer::Circle;
     sprite->size = {1, 1};
-    *o->addComponent<BallReporter>() = proto;
+    auto* reporter = o->addComponent<BallReporter>();
+    reporter->contactText = contact;
+    reporter->triggerText = trigger;
     return o;
 }
 } // namespace
@@ -126,9 +128,6 @@ void buildDemoScene(Scene& s) {
     ctl->rowTemplate = tpl;
     ctl->rowHolder = holder;
 
-    BallReporter reporter;
-    reporter.contactText = contact;
-    reporter.triggerText = trigger;
-    ball(s, "Ball", {-3, -8}, {0, 8}, reporter);
-    ball(s, "Ball", {-2, -5}, {6, 0}, reporter);
+    ball(s, "Ball", {-3, -8}, {0, 8}, contact, trigger);
+    ball(s, "Ball", {-2, -5}, {6, 0}, contact, trigger);
 }
