@@ -30,7 +30,8 @@ struct Career {
         game->awake();
         saver->awake();
         game->playerSprites = {"kitRed", "kitBlue", "kitGreen", "kitWhite"};
-        const std::pair<const char*, int> leagues[] = {{"First", 40}, {"Second", 32}, {"Third", 24}, {"Fourth", 16}};
+        const std::pair<const char*, int> leagues[] = {
+            {"First", 40}, {"Second", 32}, {"Third", 24}, {"Fourth", 16}};
         for (auto [name, difficulty] : leagues)
             game->leagues.push_back(std::make_shared<League>(name, difficulty, 20, 10));
         game->generateLeagues();
@@ -65,9 +66,10 @@ BENCHMARK(BM_SaveGame)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicro
 
 void BM_Encode(benchmark::State& state) {
     Career c;
-    GameSave save{c.game->player,  c.game->leagues,       c.game->year,       c.game->day,
+    GameSave save{c.game->player, c.game->leagues,       c.game->year,       c.game->day,
                   c.game->season, c.game->currentLeague, c.game->currentTeam};
-    for (auto _ : state) benchmark::DoNotOptimize(SaveLoad::encode(save));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveLoad::encode(save));
 }
 BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
 
@@ -93,7 +95,8 @@ BENCHMARK(BM_GenerateSchedule12)->Unit(benchmark::kMicrosecond);
 
 void BM_NewSeason(benchmark::State& state) {
     Career c;
-    for (auto _ : state) c.game->newSeason();
+    for (auto _ : state)
+        c.game->newSeason();
 }
 BENCHMARK(BM_NewSeason)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     for (int leagues : {1, 2, 4}) {
         game.leagues.clear();
         for (int i = 0; i < leagues; ++i)
-            game.leagues.push_back(std::make_shared<League>("League " + std::to_string(i), 40 - 8 * i, 20, 10));
+            game.leagues.push_back(
+                std::make_shared<League>("League " + std::to_string(i), 40 - 8 * i, 20, 10));
         game.generateLeagues();
         game.startNewGame(Player::Contract(game.leagues.back()->teams[4], 10, 5), "Seed");
         for (int d = 0; d < 7 * leagues; ++d) {

@@ -7,7 +7,9 @@
 using nlohmann::json;
 
 namespace {
-json clubName(const std::shared_ptr<Team>& t) { return t ? json(t->teamName) : json(nullptr); }
+json clubName(const std::shared_ptr<Team>& t) {
+    return t ? json(t->teamName) : json(nullptr);
+}
 
 // Energy holds whole values; print them as integers so the line reads like the game's texts.
 json number(float v) {
@@ -17,7 +19,8 @@ json number(float v) {
 
 json playerState(const Player& p) {
     json skills = json::object();
-    for (const auto& [name, skill] : p.skills) skills[Player::skillNameText(name)] = skill.level;
+    for (const auto& [name, skill] : p.skills)
+        skills[Player::skillNameText(name)] = skill.level;
     json stats = json::array();
     for (const auto& s : p.seasonStats) {
         if (!s) continue;
@@ -37,7 +40,9 @@ json playerState(const Player& p) {
             {"money", p.money},
             {"skills", skills},
             {"contract",
-             {{"team", clubName(p.contract.team)}, {"perGame", p.contract.perGame}, {"perGoal", p.contract.perGoal}}},
+             {{"team", clubName(p.contract.team)},
+              {"perGame", p.contract.perGame},
+              {"perGoal", p.contract.perGoal}}},
             {"seasonStats", stats},
             {"ownedItems", items}};
 }
@@ -56,7 +61,8 @@ json leagueState(const League& l) {
     json schedule = json::array();
     for (const auto& md : l.schedule) {
         json matches = json::array();
-        for (const auto& m : md.matches) matches.push_back(json::array({clubName(m.team1), clubName(m.team2)}));
+        for (const auto& m : md.matches)
+            matches.push_back(json::array({clubName(m.team1), clubName(m.team2)}));
         schedule.push_back({{"day", md.day}, {"matches", matches}});
     }
     return {{"leagueName", l.leagueName},
@@ -72,7 +78,8 @@ json careerState() {
     json s = json::object();
     Game* g = Game::game();
     if (!g) {
-        for (const char* k : {"day", "season", "year", "currentLeague", "currentTeam", "player"}) s[k] = nullptr;
+        for (const char* k : {"day", "season", "year", "currentLeague", "currentTeam", "player"})
+            s[k] = nullptr;
         s["leagues"] = json::array();
         return s;
     }

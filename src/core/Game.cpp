@@ -24,9 +24,13 @@ void saveCareer() {
 }
 } // namespace
 
-Game* Game::game() { return SharedInstance<Game>::get(); }
+Game* Game::game() {
+    return SharedInstance<Game>::get();
+}
 
-void Game::awake() { SharedInstance<Game>::claim(this); }
+void Game::awake() {
+    SharedInstance<Game>::claim(this);
+}
 
 void Game::start() {
     Platform::setTargetFrameRate(30);
@@ -92,7 +96,8 @@ void Game::startNewGame(Player::Contract contract, std::string playerName) {
                                                  currentTeam ? currentTeam->teamName : std::string());
     stats->season = 0;
     player->seasonStats.push_back(stats);
-    for (auto& league : leagues) league->generateSchedule();
+    for (auto& league : leagues)
+        league->generateSchedule();
     saveCareer();
     showMainScreen();
 }
@@ -139,8 +144,10 @@ void Game::advanceDay() {
 void Game::startMatches(League::Matches matchDay) {
     for (const League::Match& m : matchDay.matches) {
         if (m.team1 != currentTeam && m.team2 != currentTeam) continue;
-        if (matchScreen) matchScreen->playMatch(m);
-        else Log::write("startMatches: no match screen");
+        if (matchScreen)
+            matchScreen->playMatch(m);
+        else
+            Log::write("startMatches: no match screen");
         return;
     }
 }
@@ -174,7 +181,8 @@ void Game::newSeason() {
             }
         leagues[i]->resetStats();
     }
-    for (auto& league : leagues) league->generateSchedule();
+    for (auto& league : leagues)
+        league->generateSchedule();
     auto stats = std::make_shared<Player::Stats>("N/A", "N/A");
     stats->season = season + 1;
     player->seasonStats.push_back(stats);

@@ -22,7 +22,9 @@ bool League::Matches::addMatch(Match match) {
     return true;
 }
 
-bool League::Matches::isFull() const { return matches.size() > 5; }
+bool League::Matches::isFull() const {
+    return matches.size() > 5;
+}
 
 bool League::Matches::teamHasGame(const std::shared_ptr<Team>& team) const {
     for (const Match& m : matches)
@@ -133,8 +135,10 @@ void League::recordResult(Team& team1, Team& team2, int goals1, int goals2) {
     team1.goalsAgainst += goals2;
     team2.goalsFor += goals2;
     team2.goalsAgainst += goals1;
-    if (goals1 > goals2) team1.points += 2;
-    else if (goals2 > goals1) team2.points += 2;
+    if (goals1 > goals2)
+        team1.points += 2;
+    else if (goals2 > goals1)
+        team2.points += 2;
     else {
         team1.points += 1;
         team2.points += 1;
@@ -165,10 +169,9 @@ bool League::standsBefore(const Team& a, const Team& b) {
 }
 
 void League::sortTeams() {
-    std::stable_sort(teams.begin(), teams.end(),
-                     [](const std::shared_ptr<Team>& a, const std::shared_ptr<Team>& b) {
-                         return standsBefore(*a, *b);
-                     });
+    std::stable_sort(
+        teams.begin(), teams.end(),
+        [](const std::shared_ptr<Team>& a, const std::shared_ptr<Team>& b) { return standsBefore(*a, *b); });
 }
 
 int League::getPosition(const std::shared_ptr<Team>& team) {
@@ -181,7 +184,8 @@ int League::getPosition(const std::shared_ptr<Team>& team) {
 std::vector<std::shared_ptr<Team>> League::getTeamsToPromote() {
     sortTeams();
     std::vector<std::shared_ptr<Team>> out;
-    for (size_t i = 0; i < teams.size() && i < 2; ++i) out.push_back(teams[i]);
+    for (size_t i = 0; i < teams.size() && i < 2; ++i)
+        out.push_back(teams[i]);
     return out;
 }
 
@@ -194,5 +198,6 @@ std::vector<std::shared_ptr<Team>> League::getTeamsToDegrade() {
 }
 
 void League::resetStats() {
-    for (auto& t : teams) t->resetStats();
+    for (auto& t : teams)
+        t->resetStats();
 }

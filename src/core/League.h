@@ -9,7 +9,7 @@
 // A league of clubs that meet twice a season, and its fixture schedule. Every query that
 // depends on "today" reads Game::game()->day (0 when there is no controller).
 class League {
-public:
+  public:
     // One fixture; team1 is the home side. The empty fixture has day 0 and no clubs.
     struct Match {
         int day = 0;
@@ -34,7 +34,8 @@ public:
         // Six fixtures or more.
         bool isFull() const;
         bool teamHasGame(const std::shared_ptr<Team>& team) const;
-        bool hasHomeGamesAgainst(const std::shared_ptr<Team>& team1, const std::shared_ptr<Team>& team2) const;
+        bool hasHomeGamesAgainst(const std::shared_ptr<Team>& team1,
+                                 const std::shared_ptr<Team>& team2) const;
         void printMatchDay() const;
     };
 
@@ -85,9 +86,8 @@ public:
 
     int getDaysBetweenMatches() const { return daysBetweenMatches; }
 
-private:
+  private:
     int daysBetweenMatches = 3;
 
-    template <class Archive>
-    friend void serialize(Archive& ar, League& league);
+    template <class Archive> friend void serialize(Archive& ar, League& league);
 };

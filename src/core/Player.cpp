@@ -8,12 +8,18 @@
 
 const char* Player::skillNameText(SkillName name) {
     switch (name) {
-    case SkillName::ShootingPower: return "ShootingPower";
-    case SkillName::PassingPower: return "PassingPower";
-    case SkillName::Finesse: return "Finesse";
-    case SkillName::Stamina: return "Stamina";
-    case SkillName::Speed: return "Speed";
-    case SkillName::Strength: return "Strength";
+    case SkillName::ShootingPower:
+        return "ShootingPower";
+    case SkillName::PassingPower:
+        return "PassingPower";
+    case SkillName::Finesse:
+        return "Finesse";
+    case SkillName::Stamina:
+        return "Stamina";
+    case SkillName::Speed:
+        return "Speed";
+    case SkillName::Strength:
+        return "Strength";
     }
     return "";
 }
@@ -35,7 +41,8 @@ void Player::Stats::addAssist() {
 }
 
 Player::Player() {
-    for (SkillName s : allSkills) skills.emplace(s, Skill(s));
+    for (SkillName s : allSkills)
+        skills.emplace(s, Skill(s));
 }
 
 void Player::scoredGoal() {
@@ -47,7 +54,9 @@ void Player::scoredGoal() {
     money += contract.perGoal;
 }
 
-void Player::playedGame() { money += contract.perGame; }
+void Player::playedGame() {
+    money += contract.perGame;
+}
 
 void Player::giveEnergy(float val) {
     energy += val;
@@ -75,7 +84,8 @@ int Player::getSkillEffectOfItems(SkillName skillName) const {
 int Player::getPlayerRanking() const {
     if (skills.empty()) return 0;
     long long sum = 0;
-    for (const auto& [name, skill] : skills) sum += skill.level;
+    for (const auto& [name, skill] : skills)
+        sum += skill.level;
     float mean = static_cast<float>(sum) / static_cast<float>(skills.size());
     // nearbyint rounds half to even under the default rounding mode.
     return static_cast<int>(std::nearbyint(mean));

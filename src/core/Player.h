@@ -9,8 +9,15 @@ class Item;
 
 // The user's footballer: one shared object per career.
 class Player {
-public:
-    enum class SkillName { ShootingPower = 0, PassingPower = 1, Finesse = 2, Stamina = 3, Speed = 4, Strength = 5 };
+  public:
+    enum class SkillName {
+        ShootingPower = 0,
+        PassingPower = 1,
+        Finesse = 2,
+        Stamina = 3,
+        Speed = 4,
+        Strength = 5
+    };
 
     // Every skill name in enumeration order.
     static constexpr SkillName allSkills[] = {SkillName::ShootingPower, SkillName::PassingPower,
@@ -41,7 +48,7 @@ public:
 
     // One season's statistics; a shared object.
     class Stats {
-    public:
+      public:
         Stats() = default;
         Stats(std::string leagueName, std::string teamName);
 

@@ -35,7 +35,8 @@ constexpr std::array<uint32_t, 256> makeCrcTable() {
     std::array<uint32_t, 256> t{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         t[i] = c;
     }
     return t;
@@ -46,23 +47,28 @@ constexpr auto kCrcTable = makeCrcTable();
 
 uint32_t SaveLoad::crc32(std::string_view data) {
     uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char b : data) c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
+    for (unsigned char b : data)
+        c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
 namespace {
 
 void putU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
 uint32_t getU32(std::string_view in, size_t at) {
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
     return v;
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText() {
+    return std::strerror(errno);
+}
 
 // Writes the whole buffer to `path` and renames it over `target`. Empty on success.
 std::string writeAtomically(const std::string& target, const std::string& bytes) {
@@ -127,13 +133,21 @@ bool readCapped(const std::string& path, size_t cap, std::string& out, std::stri
 }
 } // namespace
 
-SaveLoad* SaveLoad::sl() { return SharedInstance<SaveLoad>::get(); }
+SaveLoad* SaveLoad::sl() {
+    return SharedInstance<SaveLoad>::get();
+}
 
-void SaveLoad::awake() { SharedInstance<SaveLoad>::claim(this); }
+void SaveLoad::awake() {
+    SharedInstance<SaveLoad>::claim(this);
+}
 
-void SaveLoad::setSyncToDisk(bool on) { syncToDisk = on; }
+void SaveLoad::setSyncToDisk(bool on) {
+    syncToDisk = on;
+}
 
-std::string SaveLoad::savePath() { return Platform::dataDir() + "/savefile.gd"; }
+std::string SaveLoad::savePath() {
+    return Platform::dataDir() + "/savefile.gd";
+}
 
 std::string SaveLoad::encode(const GameSave& save) {
     std::ostringstream os(std::ios::binary);
@@ -162,7 +176,8 @@ std::optional<GameSave> SaveLoad::decode(std::string_view bytes, std::string* wh
     };
     if (bytes.size() < kHeaderSize) return fail("too short for a header");
     if (std::memcmp(bytes.data(), kMagic, 4) != 0) return fail("not a save file");
-    if (getU32(bytes, 4) != kFormatVersion) return fail("unknown format version " + std::to_string(getU32(bytes, 4)));
+    if (getU32(bytes, 4) != kFormatVersion)
+        return fail("unknown format version " + std::to_string(getU32(bytes, 4)));
     uint32_t length = getU32(bytes, 8);
     if (length > kMaxPayload) return fail("payload too large");
     if (bytes.size() - kHeaderSize != length) return fail("length does not match the file");
@@ -171,16 +186,22 @@ std::optional<GameSave> SaveLoad::decode(std::string_view bytes, std::string* wh
 
     GameSave save;
     MemoryInput buf(payload.data(), payload.size());
+    LoadTypes::Table types;
     LoadBudget::source() = &buf;
+    LoadTypes::current() = &types;
+    auto done = [] {
+        LoadBudget::source() = nullptr;
+        LoadTypes::current() = nullptr;
+    };
     try {
         std::istream is(&buf);
         cereal::PortableBinaryInputArchive ar(is);
         ar(save);
     } catch (const std::exception& e) {
-        LoadBudget::source() = nullptr;
+        done();
         return fail(std::string("cannot decode: ") + e.what());
     }
-    LoadBudget::source() = nullptr;
+    done();
     if (buf.left() != 0) return fail("trailing bytes after the career");
     std::string problem = validate(save);
     if (!problem.empty()) return fail(problem);
@@ -205,7 +226,8 @@ std::string SaveLoad::validate(const GameSave& save) {
         if (v < 0 || v > 5) return "item with an unknown skill";
     }
     if (save.day < 0 || save.season < 0 || save.year < 0) return "negative calendar";
-    if (static_cast<size_t>(save.season) >= p->seasonStats.size()) return "no statistics for the current season";
+    if (static_cast<size_t>(save.season) >= p->seasonStats.size())
+        return "no statistics for the current season";
 
     if (save.leagues.empty() || save.leagues.size() > kMaxLeagues) return "absurd number of leagues";
     std::set<const Team*> clubs;

@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 class CareerFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("pl_core_" + std::to_string(::getpid()) + "_" +
@@ -53,8 +53,8 @@ protected:
     void configureLeagues(const std::vector<int>& difficulties) {
         game->leagues.clear();
         for (size_t i = 0; i < difficulties.size(); ++i)
-            game->leagues.push_back(std::make_shared<League>("League " + std::to_string(i + 1), difficulties[i],
-                                                             10 * static_cast<int>(i + 1), 5));
+            game->leagues.push_back(std::make_shared<League>(
+                "League " + std::to_string(i + 1), difficulties[i], 10 * static_cast<int>(i + 1), 5));
     }
     // A league of clubs named prefix0, prefix1, ... with the given difficulty.
     static std::shared_ptr<League> namedLeague(const std::string& prefix, int clubs, int difficulty = 25) {

@@ -1,5 +1,7 @@
 #include "core/CareerFixture.h"
 
+#include "engine/Scene.h"
+
 #include <set>
 
 using ControllerTest = CareerFixture;
@@ -8,7 +10,8 @@ TEST_F(ControllerTest, ThreeLeagueFilling) {
     configureLeagues({40, 30, 20});
     auto& s = script();
     // Name index before picture index, per club: always the first name left, always picture 2.
-    for (int i = 0; i < 36; ++i) s.push({0, 2});
+    for (int i = 0; i < 36; ++i)
+        s.push({0, 2});
     game->generateLeagues();
     EXPECT_EQ(s.left(), 0u);
 
@@ -29,7 +32,8 @@ TEST_F(ControllerTest, ThreeLeagueFilling) {
     // Clubs between 20 and 25: by difficulty, then league, then list position.
     auto L2 = [&](int d) { return game->leagues[1]->teams[33 - d]; };
     auto L3 = [&](int d) { return game->leagues[2]->teams[23 - d]; };
-    std::vector<std::shared_ptr<Team>> want = {L3(20), L3(21), L2(22), L3(22), L2(23), L3(23), L2(24), L2(25)};
+    std::vector<std::shared_ptr<Team>> want = {L3(20), L3(21), L2(22), L3(22),
+                                               L2(23), L3(23), L2(24), L2(25)};
     EXPECT_EQ(game->getRandomTeamsOfDifficulty(23), want);
     EXPECT_TRUE(game->getRandomTeamsOfDifficulty(100).empty());
     EXPECT_EQ(game->getRandomTeamOfDifficulty(33), game->leagues[0]->teams[10]);
@@ -44,17 +48,20 @@ TEST_F(ControllerTest, NamesStayUniqueAcrossCareersAndThePoolNeverRunsOut) {
         game->generateLeagues();
         std::set<std::string> names;
         for (auto& l : game->leagues)
-            for (auto& t : l->teams) names.insert(t->teamName);
+            for (auto& t : l->teams)
+                names.insert(t->teamName);
         EXPECT_EQ(names.size(), 36u) << "filling " << filling;
         // 102 -> 66 -> 30; the third filling restores the full list first.
         EXPECT_EQ(MyUtils::teamNames.size(), (before < 36 ? 102 : before) - 36);
         if (filling < 2) {
-            for (auto& n : names) EXPECT_TRUE(firstTwo.insert(n).second) << n;
+            for (auto& n : names)
+                EXPECT_TRUE(firstTwo.insert(n).second) << n;
         }
     }
     configureLeagues({90, 80, 70, 60, 50, 40, 30, 20, 10}); // more clubs than names
     game->generateLeagues();
-    for (auto& l : game->leagues) EXPECT_EQ(l->teams.size(), 12u);
+    for (auto& l : game->leagues)
+        EXPECT_EQ(l->teams.size(), 12u);
 }
 
 TEST_F(ControllerTest, StartNewGame) {
@@ -74,7 +81,8 @@ TEST_F(ControllerTest, StartNewGame) {
     EXPECT_EQ(game->player->seasonStats[0]->teamName, club->teamName);
     EXPECT_EQ(game->player->seasonStats[0]->leagueName, "League 2");
     EXPECT_EQ(game->day + game->season + game->year, 0);
-    for (auto& l : game->leagues) EXPECT_EQ(l->schedule.size(), 27u);
+    for (auto& l : game->leagues)
+        EXPECT_EQ(l->schedule.size(), 27u);
     EXPECT_TRUE(std::filesystem::exists(dir / "savefile.gd"));
 }
 
@@ -99,4 +107,22 @@ TEST_F(ControllerTest, StartUpWithoutASavePreparesANewCareer) {
     EXPECT_EQ(Platform::targetFrameRate(), 30);
     EXPECT_TRUE(Platform::portrait());
     EXPECT_TRUE(logHas(Log::take(), "Save path: " + dir.string()));
+}
+
+TEST_F(ControllerTest, InASceneTheFirstControllerAndSaverServe) {
+    game.reset(); // the scene's own controller takes over
+    Scene scene("t");
+    auto* saveObj = scene.add("SaveLoad");
+    auto* sl = saveObj->addComponent<SaveLoad>();
+    auto* g = scene.add("Game")->addComponent<Game>();
+    g->playerSprites = {"kitRed"};
+    g->leagues = {std::make_shared<League>("Top", 30, 10, 5)};
+    auto* second = scene.add("Game2")->addComponent<Game>();
+    scene.awakeAll();
+    EXPECT_EQ(Game::game(), g);
+    EXPECT_EQ(SaveLoad::sl(), sl);
+    EXPECT_NE(second, Game::game());
+    scene.step(1.0f / 30);
+    EXPECT_EQ(g->leagues[0]->teams.size(), 12u); // start-up ran: no save, a new career is prepared
+    EXPECT_EQ(scene.find("Game2"), nullptr);
 }

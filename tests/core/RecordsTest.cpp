@@ -68,11 +68,13 @@ TEST(Records, RankingRoundsHalfToEven) {
     struct Case {
         std::array<int, 6> levels;
         int want;
-    } cases[] = {{{23, 23, 23, 23, 23, 26}, 24}, {{24, 24, 24, 24, 24, 27}, 24}, {{25, 25, 25, 25, 25, 28}, 26},
-                 {{23, 24, 23, 24, 23, 24}, 24}, {{23, 23, 23, 23, 23, 24}, 23}, {{23, 23, 23, 23, 23, 25}, 23}};
+    } cases[] = {{{23, 23, 23, 23, 23, 26}, 24}, {{24, 24, 24, 24, 24, 27}, 24},
+                 {{25, 25, 25, 25, 25, 28}, 26}, {{23, 24, 23, 24, 23, 24}, 24},
+                 {{23, 23, 23, 23, 23, 24}, 23}, {{23, 23, 23, 23, 23, 25}, 23}};
     for (const Case& c : cases) {
         Player p;
-        for (int i = 0; i < 6; ++i) p.skills.at(Player::allSkills[i]).level = c.levels[i];
+        for (int i = 0; i < 6; ++i)
+            p.skills.at(Player::allSkills[i]).level = c.levels[i];
         EXPECT_EQ(p.getPlayerRanking(), c.want) << c.levels[5];
     }
 }

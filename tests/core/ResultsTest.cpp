@@ -16,7 +16,8 @@ std::pair<int, int> scriptedGoals(ScriptedRandom& s, int d1, int d2, int base1, 
         (d1 < d2 ? t1 : t2) = weak;
         (d1 < d2 ? t2 : t1) = strong;
     }
-    for (int i = 0; i < 2 * (std::max(0, t1) + std::max(0, t2)); ++i) s.push(1.0);
+    for (int i = 0; i < 2 * (std::max(0, t1) + std::max(0, t2)); ++i)
+        s.push(1.0);
     auto g = League::simulateMatch(a, b);
     EXPECT_EQ(s.left(), 0u);
     return g;
@@ -52,7 +53,8 @@ TEST_F(ResultsTest, ATrialNeedsTwoDrawsAboveOneHalf) {
     // 7 trials each. team1: 0.6,0.6 scores; 0.5 stops at one draw; 0.6,0.4 does not score.
     s.push({7, 7});
     s.push({0.6, 0.6, 0.5, 0.6, 0.4, 0.6, 0.6, 0.1, 0.2, 0.3});
-    for (int i = 0; i < 7; ++i) s.push({1.0, 0.51});
+    for (int i = 0; i < 7; ++i)
+        s.push({1.0, 0.51});
     auto [g1, g2] = League::simulateMatch(a, b);
     EXPECT_EQ(g1, 2);
     EXPECT_EQ(g2, 7);
@@ -76,8 +78,10 @@ TEST_F(ResultsTest, EqualClubsScoreAboutTwoAndAQuarter) {
 TEST_F(ResultsTest, RecordingAResult) {
     Team a("A", 25, ""), b("B", 25, "");
     League::recordResult(a, b, 2, 2);
-    EXPECT_EQ(std::vector<int>({a.gamesPlayed, a.goalsFor, a.goalsAgainst, a.points}), std::vector<int>({1, 2, 2, 1}));
-    EXPECT_EQ(std::vector<int>({b.gamesPlayed, b.goalsFor, b.goalsAgainst, b.points}), std::vector<int>({1, 2, 2, 1}));
+    EXPECT_EQ(std::vector<int>({a.gamesPlayed, a.goalsFor, a.goalsAgainst, a.points}),
+              std::vector<int>({1, 2, 2, 1}));
+    EXPECT_EQ(std::vector<int>({b.gamesPlayed, b.goalsFor, b.goalsAgainst, b.points}),
+              std::vector<int>({1, 2, 2, 1}));
     League::recordResult(a, b, 3, 1);
     EXPECT_EQ(a.points, 3);
     EXPECT_EQ(b.points, 1);
@@ -123,7 +127,8 @@ TEST_F(ResultsTest, SimulatingAMatchDay) {
     l->generateSchedule();
     script(); // strict and empty: a free day must draw nothing
     l->simulateTodaysGames(4);
-    for (auto& t : l->teams) EXPECT_EQ(t->gamesPlayed, 0);
+    for (auto& t : l->teams)
+        EXPECT_EQ(t->gamesPlayed, 0);
 
     Random::install(std::make_unique<SeededRandom>(3));
     l->simulateTodaysGames(21); // c8..c11 are free

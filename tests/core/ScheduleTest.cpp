@@ -16,7 +16,8 @@ std::string fixtures(const League::Matches& md) {
 
 std::vector<std::pair<int, std::string>> days(const League& l) {
     std::vector<std::pair<int, std::string>> out;
-    for (const auto& md : l.schedule) out.emplace_back(md.day, fixtures(md));
+    for (const auto& md : l.schedule)
+        out.emplace_back(md.day, fixtures(md));
     return out;
 }
 } // namespace
@@ -51,7 +52,8 @@ TEST_F(ScheduleTest, TwelveClubs) {
     l->generateSchedule();
     ASSERT_EQ(l->schedule.size(), 27u);
     std::map<int, std::string> byDay;
-    for (const auto& md : l->schedule) byDay[md.day] = fixtures(md);
+    for (const auto& md : l->schedule)
+        byDay[md.day] = fixtures(md);
     EXPECT_EQ(byDay[3], "c0-c1, c2-c3, c4-c5, c6-c7, c8-c9, c10-c11");
     EXPECT_EQ(byDay[6], "c0-c2, c1-c3, c4-c6, c5-c7, c8-c10, c9-c11");
     EXPECT_EQ(byDay[9], "c0-c3, c1-c2, c4-c7, c5-c6, c8-c11, c9-c10");

@@ -7,17 +7,19 @@ using SeasonTest = CareerFixture;
 namespace {
 std::vector<std::string> names(const League& l) {
     std::vector<std::string> out;
-    for (auto& t : l.teams) out.push_back(t->teamName);
+    for (auto& t : l.teams)
+        out.push_back(t->teamName);
     return out;
 }
 std::vector<std::string> seq(const std::string& p, int from, int to) {
     std::vector<std::string> out;
-    for (int i = from; i <= to; ++i) out.push_back(p + std::to_string(i));
+    for (int i = from; i <= to; ++i)
+        out.push_back(p + std::to_string(i));
     return out;
 }
 
 class RecordingMatchScreen : public ComponentOf<RecordingMatchScreen, MatchScreenBase> {
-public:
+  public:
     void playMatch(League::Match match) override { played.push_back(match); }
     std::vector<League::Match> played;
 };
@@ -65,12 +67,14 @@ TEST_F(SeasonTest, ThreeLeagueSeasonChange) {
     EXPECT_EQ(diff(B, "M12"), 18);
     EXPECT_EQ(diff(T, "T1"), 30);
     for (auto& l : game->leagues)
-        for (auto& t : l->teams) EXPECT_EQ(t->points + t->goalsFor + t->goalsAgainst + t->gamesPlayed, 0);
+        for (auto& t : l->teams)
+            EXPECT_EQ(t->points + t->goalsFor + t->goalsAgainst + t->gamesPlayed, 0);
 
     ASSERT_FALSE(T.schedule.empty());
     EXPECT_EQ(T.schedule[0].day, 3);
     std::vector<std::string> firstDay;
-    for (auto& m : T.schedule[0].matches) firstDay.push_back(m.team1->teamName + "-" + m.team2->teamName);
+    for (auto& m : T.schedule[0].matches)
+        firstDay.push_back(m.team1->teamName + "-" + m.team2->teamName);
     EXPECT_EQ(firstDay, (std::vector<std::string>{"T1-T2", "T3-T4", "T5-T6", "T7-T8", "T9-T10", "M1-M2"}));
 
     EXPECT_EQ(game->season, 1);

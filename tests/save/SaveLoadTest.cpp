@@ -1,6 +1,7 @@
 #include "core/CareerFixture.h"
 #include "core/CareerState.h"
 #include "core/Item.h"
+#include "save/Serialization.h"
 
 #include <fstream>
 
@@ -15,21 +16,40 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes) {
 }
 
 class CountingScreen : public ScreenOf<CountingScreen> {
-public:
+  public:
     void Show() override { ++shows; }
     int shows = 0;
 };
 
 std::string u32(uint32_t v) {
     std::string s;
-    for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        s.push_back(char((v >> (8 * i)) & 0xFF));
     return s;
 }
-std::string u64(uint64_t v) { return u32(uint32_t(v)) + u32(uint32_t(v >> 32)); }
+std::string u64(uint64_t v) {
+    return u32(uint32_t(v)) + u32(uint32_t(v >> 32));
+}
+
+// A whole, checksummed career whose only league lists itself as its club (id 2 is the league).
+std::string leagueAsClub() {
+    std::ostringstream os;
+    {
+        cereal::PortableBinaryOutputArchive ar(os);
+        Player p;
+        p.seasonStats.push_back(std::make_shared<Player::Stats>("L", "L"));
+        ar(uint32_t(0x80000001), p);
+        ar(cereal::make_size_tag(cereal::size_type(1)), uint32_t(0x80000003), std::string("L"));
+        ar(cereal::make_size_tag(cereal::size_type(1)), uint32_t(3)); // teams: [the league itself]
+        ar(30, 10, 5, cereal::make_size_tag(cereal::size_type(0)), 3);
+        ar(0, 0, 0, uint32_t(3), uint32_t(3)); // year, day, season, currentLeague, currentTeam
+    }
+    return SaveLoad::wrapPayload(os.str());
+}
 } // namespace
 
 class SaveLoadTest : public CareerFixture {
-protected:
+  protected:
     void SetUp() override {
         CareerFixture::SetUp();
         useSaver();
@@ -44,7 +64,8 @@ protected:
         for (int s = 0; s < 2; ++s) {
             auto& league = *game->currentLeague;
             while (!league.isEndOfSeason()) {
-                if (!league.teamHasGameAtDay(game->day, game->currentTeam)) league.simulateTodaysGames(game->day);
+                if (!league.teamHasGameAtDay(game->day, game->currentTeam))
+                    league.simulateTodaysGames(game->day);
                 game->advanceDay();
             }
             game->newSeason();
@@ -73,7 +94,8 @@ protected:
         game = std::make_unique<Game>();
         game->awake();
         configureLeagues({40, 30, 20, 10});
-        for (auto& l : game->leagues) l->perGame = 999;
+        for (auto& l : game->leagues)
+            l->perGame = 999;
         game->mainScreen = &mainScreen;
         game->newGameScreen = &newGameScreen;
         newGameScreen.setActive(false);
@@ -167,18 +189,20 @@ TEST_F(SaveLoadTest, DamagedFilesAreMovedAsideAndANewCareerStarts) {
         {"trailing bytes", SaveLoad::wrapPayload(payload + "x"), "trailing"},
         {"garbage with a checksum", SaveLoad::wrapPayload(std::string(300, '\x7f')), "decode"},
         {"hostile length", hostile, "length beyond the data"},
+        {"league in a club's place", leagueAsClub(), "wrong kind"},
         {"foreign current club",
-         reencode([](GameSave& s) { s.currentTeam = std::make_shared<Team>("Ghost", 1, ""); }), "current club"},
+         reencode([](GameSave& s) { s.currentTeam = std::make_shared<Team>("Ghost", 1, ""); }),
+         "current club"},
         {"foreign current league",
          reencode([](GameSave& s) { s.currentLeague = std::make_shared<League>(); }), "current league"},
-        {"fixture of a club in no league",
-         reencode([](GameSave& s) {
+        {"fixture of a club in no league", reencode([](GameSave& s) {
              s.leagues[2]->schedule[4].matches[1].team2 = std::make_shared<Team>("Ghost", 1, "");
          }),
          "fixture"},
-        {"five skills", reencode([](GameSave& s) { s.player->skills.erase(Player::SkillName::Speed); }), "skills"},
-        {"club in two leagues", reencode([](GameSave& s) { s.leagues[3]->teams.push_back(s.leagues[0]->teams[0]); }),
-         "twice"},
+        {"five skills", reencode([](GameSave& s) { s.player->skills.erase(Player::SkillName::Speed); }),
+         "skills"},
+        {"club in two leagues",
+         reencode([](GameSave& s) { s.leagues[3]->teams.push_back(s.leagues[0]->teams[0]); }), "twice"},
         {"no statistics for the season", reencode([](GameSave& s) { s.player->seasonStats.pop_back(); }),
          "statistics"},
     };
