@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-using nlohmann::json;
+// Keys in the order a reader expects them, not sorted.
+using json = nlohmann::ordered_json;
 
 namespace {
 json clubName(const std::shared_ptr<Team>& t) {

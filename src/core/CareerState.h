@@ -3,4 +3,4 @@
 
 // The whole career as JSON for the scenario runner's `state` (without "scene"): day, season,
 // year, currentLeague, currentTeam, player, leagues. Clubs by name; null where nothing exists yet.
-nlohmann::json careerState();
+nlohmann::ordered_json careerState();

@@ -17,7 +17,7 @@ Scene::~Scene() {
 
 void Scene::awakeAll() {
     built_ = true;
-    root_->visit([this](GameObject& o) {
+    root_->visit([](GameObject& o) {
         for (size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
             if (!c.awoken_ && !o.pendingDestroy_) {

@@ -115,7 +115,7 @@ TEST_F(SaveLoadTest, ReloadContinuesTheSameCareer) {
     playToSeasonTwoDaySeventeen();
     ASSERT_EQ(game->season, 2);
     ASSERT_EQ(game->day, 17);
-    const nlohmann::json before = careerState();
+    const nlohmann::ordered_json before = careerState();
     const std::string bytes = readFile(dir / "savefile.gd");
     const auto savedPerGame = game->leagues[0]->perGame;
     EXPECT_FALSE(std::filesystem::exists(dir / "savefile.gd.tmp"));
