@@ -44,5 +44,15 @@ bool AtomicFile::write(const std::string& path, std::string_view bytes, bool flu
         errno = saved;
         return fail("cannot rename");
     }
+    if (flushToDisk) {
+        // The rename itself reaches the disk only with its directory.
+        size_t slash = path.rfind('/');
+        std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "save/SaveLoad.h"
 
+
 #include "core/Game.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "save/Serialization.h"
@@ -70,43 +72,10 @@ std::string errnoText() {
     return std::strerror(errno);
 }
 
-// Writes the whole buffer to `path` and renames it over `target`. Empty on success.
+// Replaces `target` as a whole (temporary file, flush, rename). Empty on success.
 std::string writeAtomically(const std::string& target, const std::string& bytes) {
-    const std::string tmp = target + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return "cannot create " + tmp + ": " + errnoText();
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    std::string why = ok ? "" : "write failed: " + errnoText();
-    if (ok && std::fflush(f) != 0) {
-        ok = false;
-        why = "flush failed: " + errnoText();
-    }
-    if (ok && syncToDisk && ::fsync(fileno(f)) != 0) {
-        ok = false;
-        why = "sync failed: " + errnoText();
-    }
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        why = "close failed: " + errnoText();
-    }
-    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        why = "cannot replace " + target + ": " + errnoText();
-    }
-    if (!ok) {
-        std::remove(tmp.c_str());
-        return why;
-    }
-    if (syncToDisk) {
-        // The rename itself reaches the disk only with its directory.
-        std::string dir = std::filesystem::path(target).parent_path().string();
-        int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
-    return "";
+    std::string why;
+    return AtomicFile::write(target, bytes, syncToDisk, &why) ? std::string() : why;
 }
 
 // Reads at most `cap` + 1 bytes, so an oversized file is seen without reading all of it.
