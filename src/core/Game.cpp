@@ -144,10 +144,13 @@ void Game::advanceDay() {
 void Game::startMatches(League::Matches matchDay) {
     for (const League::Match& m : matchDay.matches) {
         if (m.team1 != currentTeam && m.team2 != currentTeam) continue;
-        if (matchScreen)
+        if (matchScreen) {
             matchScreen->playMatch(m);
-        else
+        } else {
+            // Without a match to play, go back to the hub rather than leave an empty screen.
             Log::write("startMatches: no match screen");
+            showMainScreen();
+        }
         return;
     }
 }
