@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
         std::cerr << "SDL_Init failed: " << SDL_GetError() << "\n";
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Pitchlife", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Pitchlife", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                          960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
         SDL_Quit();
@@ -62,18 +62,22 @@ int main(int argc, char** argv) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT:
+                    running = false;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button != SDL_BUTTON_LEFT) break;
-                    events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown : InputEvent::PointerUp,
-                                      draw.toReference({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}),
-                                      {}});
+                    events.push_back(
+                        {e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown : InputEvent::PointerUp,
+                         draw.toReference({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}),
+                         {}});
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.state & SDL_BUTTON_LMASK)
                         events.push_back({InputEvent::PointerMove,
-                                          draw.toReference({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}),
+                                          draw.toReference({static_cast<float>(e.motion.x),
+                                                            static_cast<float>(e.motion.y)}),
                                           {}});
                     break;
                 case SDL_FINGERDOWN:
@@ -89,17 +93,21 @@ int main(int argc, char** argv) {
                     events.push_back({kind, p, {}});
                     break;
                 }
-                case SDL_TEXTINPUT: events.push_back({InputEvent::Text, {}, e.text.text}); break;
+                case SDL_TEXTINPUT:
+                    events.push_back({InputEvent::Text, {}, e.text.text});
+                    break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_BACKSPACE) events.push_back({InputEvent::Backspace, {}, {}});
                     if (e.key.keysym.sym == SDLK_RETURN) events.push_back({InputEvent::Enter, {}, {}});
                     if (e.key.keysym.sym == SDLK_AC_BACK) running = false;
                     break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                         exposed = true;
                     break;
-                default: break;
+                default:
+                    break;
                 }
             }
             engine.frame(events);

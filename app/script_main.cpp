@@ -2,13 +2,13 @@
 //   pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME] FILE|-
 // Exits 0 when every line passed, 1 with the line number and the reason at the first line
 // that failed, 2 on bad arguments or an unreadable file.
-#include "engine/Driver.h"
 #include "engine/Draw.h"
+#include "engine/Driver.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SdlRenderer.h"
-#include "scenes/ScriptState.h"
 #include "scenes/Scenes.h"
+#include "scenes/ScriptState.h"
 
 #include <SDL.h>
 
@@ -129,13 +129,17 @@ int main(int argc, char** argv) {
             if (l.cmd == "frames") {
                 long long n;
                 ok = parseInt(l.path, n) && n >= 0 && n <= 10'000'000 && !l.hasRest;
-                if (ok) d.frames(static_cast<int>(n));
-                else why = "frames needs a count";
+                if (ok)
+                    d.frames(static_cast<int>(n));
+                else
+                    why = "frames needs a count";
             } else if (l.cmd == "wait") {
                 float s;
                 ok = parseFloat(l.path, s) && !l.hasRest;
-                if (ok) d.wait(s);
-                else why = "wait needs seconds";
+                if (ok)
+                    d.wait(s);
+                else
+                    why = "wait needs seconds";
             } else if (l.cmd == "tap") {
                 ok = needPath() && d.tap(l.path, &why);
             } else if (l.cmd == "type") {
@@ -157,26 +161,33 @@ int main(int argc, char** argv) {
             } else if (l.cmd == "press" || l.cmd == "move" || l.cmd == "release") {
                 float x, y;
                 ok = parseFloat(l.path, x) && parseFloat(l.rest, y);
-                if (!ok) why = l.cmd + " needs X Y in reference pixels";
-                else if (l.cmd == "press") d.press({x, y});
-                else if (l.cmd == "move") d.move({x, y});
-                else d.release({x, y});
+                if (!ok)
+                    why = l.cmd + " needs X Y in reference pixels";
+                else if (l.cmd == "press")
+                    d.press({x, y});
+                else if (l.cmd == "move")
+                    d.move({x, y});
+                else
+                    d.release({x, y});
             } else if (l.cmd == "dump") {
                 std::cout << d.dump();
             } else if (l.cmd == "state") {
                 std::cout << scriptState(d.scene() ? d.scene()->name() : std::string()) << "\n";
             } else if (l.cmd == "shot") {
                 ok = safeShotName(l.path) && !l.hasRest;
-                if (!ok) why = "shot needs a plain file name";
+                if (!ok)
+                    why = "shot needs a plain file name";
                 else {
                     std::error_code ec;
                     std::filesystem::create_directories(shots, ec);
-                    ok = SdlRenderer::savePng(d.engine().drawList(), shots + "/" + l.path + ".png", 540, 960, &why);
+                    ok = SdlRenderer::savePng(d.engine().drawList(), shots + "/" + l.path + ".png", 540, 960,
+                                              &why);
                 }
             } else if (l.cmd == "restart") {
                 d.restart();
             } else if (l.cmd == "log") {
-                for (auto& s : Log::take()) std::cout << s << "\n";
+                for (auto& s : Log::take())
+                    std::cout << s << "\n";
             } else {
                 ok = false;
                 why = "unknown command " + l.cmd;

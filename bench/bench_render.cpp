@@ -38,7 +38,8 @@ static void BM_LabelRerender(benchmark::State& st) {
     Surface out;
     SdlRenderer r(out.r);
     int n = 0;
-    for (auto _ : st) r.render(screenWithLabels(1, "$" + std::to_string(n++)));
+    for (auto _ : st)
+        r.render(screenWithLabels(1, "$" + std::to_string(n++)));
     st.counters["texts_built"] = r.textRenders();
 }
 BENCHMARK(BM_LabelRerender);
@@ -48,7 +49,8 @@ static void BM_CachedScreen20Labels(benchmark::State& st) {
     SdlRenderer r(out.r);
     auto list = screenWithLabels(20, "$100");
     r.render(list);
-    for (auto _ : st) r.render(list);
+    for (auto _ : st)
+        r.render(list);
 }
 BENCHMARK(BM_CachedScreen20Labels);
 
@@ -59,13 +61,16 @@ static void BM_BuildDrawList200Objects(benchmark::State& st) {
         for (int i = 0; i < 200; ++i) {
             auto* o = screen->addChild("row");
             o->rect = {{0, 0}, {1, 0}, {0, i * 9.f}, {0, i * 9.f + 8}};
-            if (i % 2) o->addComponent<Image>();
-            else o->addComponent<Label>()->text = "row " + std::to_string(i);
+            if (i % 2)
+                o->addComponent<Image>();
+            else
+                o->addComponent<Label>()->text = "row " + std::to_string(i);
         }
     });
     Engine e;
     e.loadSceneNow("bench");
-    for (auto _ : st) benchmark::DoNotOptimize(buildDrawList(*e.scene()));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(buildDrawList(*e.scene()));
 }
 BENCHMARK(BM_BuildDrawList200Objects);
 

@@ -17,7 +17,7 @@ struct GameSave;
 // The career controller: holds the whole career and the data it is built from. One shared
 // instance, Game::game(), claimed in awake().
 class Game : public ComponentOf<Game> {
-  public:
+public:
     // One shop category: a kind and its items (shared, not copied).
     struct ItemCategory {
         Item::Type type = Item::Type::SHOE;

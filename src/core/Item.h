@@ -5,7 +5,7 @@
 
 // A shop item; a shared object from the configured catalogue, referenced by the owner.
 class Item {
-  public:
+public:
     enum class Type { SHOE = 0, SHINGUARD = 1, HEADBAND = 2, SHIRT = 3, BALL = 4, SHORTS = 5, COSMETIC = 6 };
 
     Item() = default;

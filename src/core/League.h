@@ -9,7 +9,7 @@
 // A league of clubs that meet twice a season, and its fixture schedule. Every query that
 // depends on "today" reads Game::game()->day (0 when there is no controller).
 class League {
-  public:
+public:
     // One fixture; team1 is the home side. The empty fixture has day 0 and no clubs.
     struct Match {
         int day = 0;
@@ -86,7 +86,7 @@ class League {
 
     int getDaysBetweenMatches() const { return daysBetweenMatches; }
 
-  private:
+private:
     int daysBetweenMatches = 3;
 
     template <class Archive> friend void serialize(Archive& ar, League& league);

@@ -4,6 +4,6 @@
 
 // What the controller needs of the match screen: take the user's fixture and play it.
 class MatchScreenBase : public Screen {
-  public:
+public:
     virtual void playMatch(League::Match match) = 0;
 };

@@ -9,7 +9,7 @@ class Item;
 
 // The user's footballer: one shared object per career.
 class Player {
-  public:
+public:
     enum class SkillName {
         ShootingPower = 0,
         PassingPower = 1,
@@ -48,7 +48,7 @@ class Player {
 
     // One season's statistics; a shared object.
     class Stats {
-      public:
+    public:
         Stats() = default;
         Stats(std::string leagueName, std::string teamName);
 

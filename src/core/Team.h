@@ -3,7 +3,7 @@
 
 // A club: one shared object per club, compared by identity everywhere.
 class Team {
-  public:
+public:
     Team() = default;
     Team(std::string teamName, int difficulty, std::string teamSpriteName)
         : teamName(std::move(teamName)), difficulty(difficulty), teamSpriteName(std::move(teamSpriteName)) {}

@@ -44,7 +44,7 @@ struct AnimationClip {
 
 // Plays one clip at a time, advancing while the component is enabled and active.
 class Animator : public ComponentOf<Animator> {
-  public:
+public:
     std::vector<AnimationClip> clips;
 
     void addClip(AnimationClip clip);
@@ -60,7 +60,7 @@ class Animator : public ComponentOf<Animator> {
 
     void update(float dt) override;
 
-  private:
+private:
     void sample();
     GameObject* target(size_t track);
 

@@ -6,7 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-bool AtomicFile::write(const std::string& path, std::string_view bytes, bool flushToDisk, std::string* error) {
+bool AtomicFile::write(const std::string& path, std::string_view bytes, bool flushToDisk,
+                       std::string* error) {
     std::string tmp = path + ".tmp";
     auto fail = [&](const char* what) {
         if (error) *error = std::string(what) + " " + tmp + ": " + std::strerror(errno);

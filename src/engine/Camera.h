@@ -4,7 +4,7 @@
 // An orthographic camera looking at the pitch. It sees the whole reference screen
 // (1080 x 1920 reference pixels, y down), centred on its object's world position (y up).
 class Camera : public ComponentOf<Camera> {
-  public:
+public:
     float orthographicSize = 5; // half the visible height, in world units
     Color backgroundColor = Color::black();
 

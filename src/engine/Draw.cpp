@@ -7,7 +7,9 @@
 #include <algorithm>
 
 namespace {
-Color tinted(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color tinted(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 struct Walker {
     DrawList& out;
@@ -20,7 +22,8 @@ struct Walker {
         if (inside) emit(o, r, clip);
         if (o.getComponent<ScrollView>()) clip = clip.intersect(r);
         if (clip.w <= 0 || clip.h <= 0) return;
-        for (auto& ch : o.children()) walk(*ch, r, clip, false);
+        for (auto& ch : o.children())
+            walk(*ch, r, clip, false);
     }
 
     void emit(const GameObject& o, Rect r, Rect clip) {
@@ -30,7 +33,9 @@ struct Walker {
             c.clip = clip;
             c.color = img->color;
             if (auto* b = o.getComponent<Button>(); b && b->enabled())
-                c.color = tinted(c.color, !b->interactable ? b->disabledTint : b->pressed() ? b->pressedTint : 1);
+                c.color = tinted(c.color, !b->interactable ? b->disabledTint
+                                          : b->pressed()   ? b->pressedTint
+                                                           : 1);
             c.picture = img->picture;
             c.fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
             c.radius = img->cornerRadius;
@@ -48,8 +53,7 @@ struct Walker {
             c.align = lab->align;
             c.wrap = lab->wrap;
             c.rich = lab->richText;
-            if (auto* b = o.getComponentInParent<Button>(); b && !b->interactable)
-                c.color.a *= 0.6f;
+            if (auto* b = o.getComponentInParent<Button>(); b && !b->interactable) c.color.a *= 0.6f;
             out.cmds.push_back(std::move(c));
         }
         if (auto* f = o.getComponent<InputField>(); f && f->enabled()) {
@@ -95,7 +99,8 @@ void drawWorld(Scene& scene, DrawList& out) {
         items.push_back({s->order, seq++, std::move(c)});
     });
     std::stable_sort(items.begin(), items.end(), [](auto& x, auto& y) { return x.order < y.order; });
-    for (auto& i : items) out.cmds.push_back(std::move(i.cmd));
+    for (auto& i : items)
+        out.cmds.push_back(std::move(i.cmd));
 }
 } // namespace
 
@@ -112,6 +117,7 @@ DrawList buildDrawList(Scene& scene) {
                      [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
     Walker w{out};
     const Rect screen{0, 0, kRefWidth, kRefHeight};
-    for (auto& [l, o] : layers) w.walk(*o, screen, screen, true);
+    for (auto& [l, o] : layers)
+        w.walk(*o, screen, screen, true);
     return out;
 }

@@ -53,7 +53,8 @@ void collect(const GameObject& at, const Segment& seg, std::vector<GameObject*>&
     }
     for (auto& ch : at.children()) {
         if (ch->pendingDestroy()) continue;
-        if (ch->name == seg.name && (seg.index < 0 || sameNameIndex(*ch) == seg.index)) out.push_back(ch.get());
+        if (ch->name == seg.name && (seg.index < 0 || sameNameIndex(*ch) == seg.index))
+            out.push_back(ch.get());
         collect(*ch, seg, out);
     }
 }
@@ -84,22 +85,30 @@ std::vector<std::function<void()>>& restartHooks() {
 }
 } // namespace
 
-void Driver::onRestart(std::function<void()> fn) { restartHooks().push_back(std::move(fn)); }
+void Driver::onRestart(std::function<void()> fn) {
+    restartHooks().push_back(std::move(fn));
+}
 
 void Driver::restart() {
     engine_->unload();
     Prefs::reload();
-    for (auto& h : restartHooks()) h();
+    for (auto& h : restartHooks())
+        h();
     start();
 }
 
-void Driver::frameWith(std::vector<InputEvent> events) { engine_->frame(events); }
-
-void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) frameWith({});
+void Driver::frameWith(std::vector<InputEvent> events) {
+    engine_->frame(events);
 }
 
-void Driver::wait(float seconds) { frames(static_cast<int>(std::lround(seconds * 30.0f))); }
+void Driver::frames(int n) {
+    for (int i = 0; i < n; ++i)
+        frameWith({});
+}
+
+void Driver::wait(float seconds) {
+    frames(static_cast<int>(std::lround(seconds * 30.0f)));
+}
 
 std::vector<GameObject*> Driver::findAll(const std::string& path) {
     std::vector<GameObject*> at;
@@ -109,11 +118,13 @@ std::vector<GameObject*> Driver::findAll(const std::string& path) {
     size_t start = 0;
     while (true) {
         size_t slash = path.find('/', start);
-        std::string_view part = std::string_view(path).substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string_view part = std::string_view(path).substr(
+            start, slash == std::string::npos ? std::string::npos : slash - start);
         Segment seg;
         if (!parseSegment(part, seg)) return {};
         std::vector<GameObject*> next;
-        for (GameObject* o : at) collect(*o, seg, next);
+        for (GameObject* o : at)
+            collect(*o, seg, next);
         // Keep tree order and drop repeats (a node can be reached from two ancestors).
         std::vector<GameObject*> uniq;
         for (GameObject* o : next)
@@ -235,17 +246,25 @@ bool Driver::until(const std::string& path, float seconds, std::string* why) {
     return false;
 }
 
-void Driver::press(Vec2 p) { frameWith({{InputEvent::PointerDown, p, {}}}); }
-void Driver::move(Vec2 p) { frameWith({{InputEvent::PointerMove, p, {}}}); }
-void Driver::release(Vec2 p) { frameWith({{InputEvent::PointerUp, p, {}}}); }
+void Driver::press(Vec2 p) {
+    frameWith({{InputEvent::PointerDown, p, {}}});
+}
+void Driver::move(Vec2 p) {
+    frameWith({{InputEvent::PointerMove, p, {}}});
+}
+void Driver::release(Vec2 p) {
+    frameWith({{InputEvent::PointerUp, p, {}}});
+}
 
 std::string Driver::dump() {
     std::ostringstream out;
     if (!scene()) return {};
     scene()->root().visit([&](GameObject& o) {
         if (&o == &scene()->root() || !UISystem::visible(o)) return;
-        if (auto* l = o.getComponent<Label>(); l && l->enabled()) out << pathOf(o) << " = " << l->text << "\n";
-        if (auto* f = o.getComponent<InputField>(); f && f->enabled()) out << pathOf(o) << " = " << f->text << "\n";
+        if (auto* l = o.getComponent<Label>(); l && l->enabled())
+            out << pathOf(o) << " = " << l->text << "\n";
+        if (auto* f = o.getComponent<InputField>(); f && f->enabled())
+            out << pathOf(o) << " = " << f->text << "\n";
         if (auto* b = o.getComponent<Button>(); b && b->enabled())
             out << pathOf(o) << (b->interactable ? " [button]" : " [button, disabled]") << "\n";
     });

@@ -47,8 +47,9 @@ struct Engine::Press {
     bool dragging = false;
 };
 
-Engine::Engine() : draw_(std::make_unique<DrawList>()), previous_(std::make_unique<DrawList>()),
-                   press_(std::make_unique<Press>()) {
+Engine::Engine()
+    : draw_(std::make_unique<DrawList>()), previous_(std::make_unique<DrawList>()),
+      press_(std::make_unique<Press>()) {
     running() = this;
 }
 
@@ -57,14 +58,22 @@ Engine::~Engine() {
     if (running() == this) running() = nullptr;
 }
 
-Engine* Engine::current() { return running(); }
+Engine* Engine::current() {
+    return running();
+}
 
-void Engine::registerScene(const std::string& name, Builder builder) { builders()[name] = std::move(builder); }
-bool Engine::hasScene(const std::string& name) { return builders().count(name) > 0; }
+void Engine::registerScene(const std::string& name, Builder builder) {
+    builders()[name] = std::move(builder);
+}
+bool Engine::hasScene(const std::string& name) {
+    return builders().count(name) > 0;
+}
 
 void Engine::loadScene(const std::string& name) {
-    if (!scene_) loadSceneNow(name);
-    else pendingScene_ = name;
+    if (!scene_)
+        loadSceneNow(name);
+    else
+        pendingScene_ = name;
 }
 
 void Engine::loadSceneNow(const std::string& name) {
@@ -88,13 +97,16 @@ void Engine::unload() {
     pendingScene_.clear();
 }
 
-const DrawList& Engine::drawList() const { return *draw_; }
+const DrawList& Engine::drawList() const {
+    return *draw_;
+}
 
 namespace {
 const GameObject* hitTest(Scene& scene, Vec2 p) {
     std::vector<std::pair<Layer*, GameObject*>> layers;
     scene.root().visit([&](GameObject& o) {
-        if (auto* l = o.getComponent<Layer>(); l && l->drawn && l->touchable && l->enabled() && o.activeInHierarchy())
+        if (auto* l = o.getComponent<Layer>();
+            l && l->drawn && l->touchable && l->enabled() && o.activeInHierarchy())
             layers.emplace_back(l, &o);
     });
     std::stable_sort(layers.begin(), layers.end(),
@@ -103,7 +115,8 @@ const GameObject* hitTest(Scene& scene, Vec2 p) {
     // Among equal sort orders the later in tree order draws on top, so it is asked first.
     for (size_t i = 0; i < layers.size();) {
         size_t j = i;
-        while (j < layers.size() && layers[j].first->sortOrder == layers[i].first->sortOrder) ++j;
+        while (j < layers.size() && layers[j].first->sortOrder == layers[i].first->sortOrder)
+            ++j;
         for (size_t k = j; k-- > i;)
             if (auto* h = hitIn(*layers[k].second, p, screen, screen, true)) return h;
         i = j;
@@ -159,7 +172,8 @@ void Engine::route(const std::vector<InputEvent>& events) {
             in.held = false;
             in.pos = e.pos;
             GameObject* t = press_->target.get();
-            bool tapped = t && !press_->dragging && UISystem::touchable(*t) && UISystem::rectOf(*t).contains(e.pos);
+            bool tapped =
+                t && !press_->dragging && UISystem::touchable(*t) && UISystem::rectOf(*t).contains(e.pos);
             if (t)
                 if (auto* b = t->getComponent<Button>()) {
                     b->pressed_ = false;

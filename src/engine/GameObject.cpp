@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
+Scene* Component::scene() const {
+    return owner_ ? owner_->scene() : nullptr;
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -14,7 +16,9 @@ void Component::setEnabled(bool on) {
     if (awoken_ && was != now) now ? onEnable() : onDisable();
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 
@@ -40,7 +44,8 @@ GameObject* GameObject::addChild(std::unique_ptr<GameObject> child) {
 
 void GameObject::setScene(Scene* s) {
     scene_ = s;
-    for (auto& ch : children_) ch->setScene(s);
+    for (auto& ch : children_)
+        ch->setScene(s);
 }
 
 GameObject* GameObject::find(std::string_view childName) const {
@@ -57,7 +62,8 @@ GameObject* GameObject::findPath(std::string_view path) const {
     size_t start = 0;
     while (at && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view seg = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        std::string_view seg =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         at = at->find(seg);
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -84,7 +90,8 @@ void GameObject::destroy() {
 }
 
 void GameObject::destroyChildren() {
-    for (auto& ch : children_) ch->destroy();
+    for (auto& ch : children_)
+        ch->destroy();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -149,8 +156,10 @@ GameObject* GameObject::instantiate(GameObject* newParent) const {
     raw->parent_ = newParent;
     newParent->children_.push_back(std::move(copy));
     raw->setScene(newParent->scene_);
-    if (raw->scene_) raw->visit([](GameObject& o) {
-            for (auto& c : o.components_) o.scene_->adopt(*c);
+    if (raw->scene_)
+        raw->visit([](GameObject& o) {
+            for (auto& c : o.components_)
+                o.scene_->adopt(*c);
         });
     return raw;
 }
@@ -158,11 +167,13 @@ GameObject* GameObject::instantiate(GameObject* newParent) const {
 void GameObject::visit(const std::function<void(GameObject&)>& fn) {
     fn(*this);
     // Index loop: fn may add children.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit(fn);
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->visit(fn);
 }
 
 Vec2 GameObject::worldPosition() const {
     Vec2 p = position.xy();
-    for (const GameObject* o = parent_; o; o = o->parent_) p += o->position.xy();
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        p += o->position.xy();
     return p;
 }

@@ -28,11 +28,12 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-template <class T>
-void Ref<T>::reset(T* p) {
+template <class T> void Ref<T>::reset(T* p) {
     p_ = p;
-    if (p) life_ = p->lifeToken();
-    else life_.reset();
+    if (p)
+        life_ = p->lifeToken();
+    else
+        life_.reset();
 }
 
 // Behaviour attached to a GameObject. Lifecycle: awake() once the object is in a scene (after
@@ -76,8 +77,7 @@ private:
 };
 
 // Gives a component its clone() by copy construction.
-template <class Derived, class Base = Component>
-class ComponentOf : public Base {
+template <class Derived, class Base = Component> class ComponentOf : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
@@ -131,28 +131,24 @@ public:
     void setActive(bool on);
 
     // --- components
-    template <class T, class... Args>
-    T* addComponent(Args&&... args) {
+    template <class T, class... Args> T* addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         attach(std::move(c));
         return raw;
     }
-    template <class T>
-    T* getComponent() const {
+    template <class T> T* getComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    T* getComponentInChildren() const {
+    template <class T> T* getComponentInChildren() const {
         if (auto* t = getComponent<T>()) return t;
         for (auto& ch : children_)
             if (auto* t = ch->getComponentInChildren<T>()) return t;
         return nullptr;
     }
-    template <class T>
-    T* getComponentInParent() const {
+    template <class T> T* getComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_)
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
@@ -175,7 +171,6 @@ private:
     void setScene(Scene* s);
     void notifyActive(bool wasActive);
 
-
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool active_ = true;
@@ -186,8 +181,7 @@ private:
 
 // A single shared instance of a component type: the first one registers itself in awake(),
 // a second copy destroys its own object. The pointer clears when its object dies.
-template <class T>
-class SharedInstance {
+template <class T> class SharedInstance {
 public:
     static T* get() { return ref().get(); }
     // Call from awake(); answers false (and destroys the object) when one already exists.

@@ -14,8 +14,8 @@ struct InputEvent {
 // The primary pointer as the game sees it this frame.
 class Input {
 public:
-    static bool pointerDown() { return s().down; }   // went down this frame
-    static bool pointerUp() { return s().up; }       // went up this frame
+    static bool pointerDown() { return s().down; } // went down this frame
+    static bool pointerUp() { return s().up; }     // went up this frame
     static bool pointerHeld() { return s().held; }
     static Vec2 pointerPosition() { return s().pos; } // reference pixels
     // The press this frame (or the press being held) started on the UI, not on the world.

@@ -30,9 +30,13 @@ std::vector<std::string> Log::take() {
     return out;
 }
 
-void Log::clear() { captured().clear(); }
+void Log::clear() {
+    captured().clear();
+}
 
-void Log::setEcho(bool on) { echo() = on; }
+void Log::setEcho(bool on) {
+    echo() = on;
+}
 
 std::string Log::number(float v) {
     char buf[32];

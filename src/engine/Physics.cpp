@@ -51,7 +51,7 @@ Vec2 vec(b2Vec2 v) {
 
 // Only queues: Box2D is locked while it reports, and handlers may change the world.
 class PhysicsWorld::Listener : public b2ContactListener {
-  public:
+public:
     explicit Listener(std::vector<Event>& queue) : queue_(queue) {}
 
     void BeginContact(b2Contact* contact) override {
@@ -78,7 +78,7 @@ class PhysicsWorld::Listener : public b2ContactListener {
         queue_.push_back(std::move(e));
     }
 
-  private:
+private:
     std::vector<Event>& queue_;
 };
 

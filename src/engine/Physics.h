@@ -25,7 +25,7 @@ struct Collision2D {
 // Rigidbody2D or a collider. Contacts found during a step are queued and handed to the
 // components after it, so handlers may create, destroy or switch off whatever they like.
 class PhysicsWorld : public Lifetime {
-  public:
+public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 
@@ -67,7 +67,7 @@ class PhysicsWorld : public Lifetime {
     // Teleports the body and its object to a world position and rotation (degrees).
     void place(Body* b, Vec2 pos, float rotDeg);
 
-  private:
+private:
     class Listener;
     struct Event {
         Ref<Collider2D> a, b;
@@ -102,7 +102,7 @@ struct Link {
 // A dynamic body without gravity. Game code reads and sets its velocity directly; moving
 // its object (position or rotation) teleports the body before the next step.
 class Rigidbody2D : public ComponentOf<Rigidbody2D> {
-  public:
+public:
     ~Rigidbody2D() override;
 
     float mass = 1; // spread over the colliders; <= 0 keeps the shapes' own mass
@@ -125,7 +125,7 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
     void awake() override { attach(); }
     void onDestroy() override { detach(); }
 
-  private:
+private:
     friend class PhysicsWorld;
     friend class Collider2D;
     void attach();
@@ -150,7 +150,7 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
 // Disabling the component switches its collisions off; a trigger reports entries instead
 // of colliding.
 class Collider2D : public Component {
-  public:
+public:
     ~Collider2D() override;
 
     bool isTrigger = false;
@@ -167,7 +167,7 @@ class Collider2D : public Component {
     void onEnable() override { applyFilter(); }
     void onDisable() override { applyFilter(); }
 
-  protected:
+protected:
     Collider2D() = default;
     Collider2D(const Collider2D& o) = default;
     enum class Shape { Circle, Box };
@@ -178,7 +178,7 @@ class Collider2D : public Component {
     };
     virtual ShapeKey shapeKey() const = 0;
 
-  private:
+private:
     friend class PhysicsWorld;
     void attach();
     void detach();
@@ -199,18 +199,18 @@ class Collider2D : public Component {
 };
 
 class CircleCollider2D : public ComponentOf<CircleCollider2D, Collider2D> {
-  public:
+public:
     float radius = 0.5f;
 
-  protected:
+protected:
     ShapeKey shapeKey() const override { return {Shape::Circle, radius, 0}; }
 };
 
 class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
-  public:
+public:
     float width = 1;
     float height = 1;
 
-  protected:
+protected:
     ShapeKey shapeKey() const override { return {Shape::Box, width, height}; }
 };

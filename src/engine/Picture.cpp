@@ -24,4 +24,6 @@ const Picture* Pictures::find(const std::string& name) {
     return it == p.end() ? nullptr : &it->second;
 }
 
-uint64_t Pictures::generation() { return store().generation; }
+uint64_t Pictures::generation() {
+    return store().generation;
+}

@@ -38,7 +38,8 @@ const std::string& Platform::dataDir() {
 
 void Platform::setDataDir(const std::string& dir) {
     std::string d = dir;
-    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    while (d.size() > 1 && d.back() == '/')
+        d.pop_back();
     std::error_code ec;
     std::filesystem::create_directories(d, ec);
     state().dataDir = d;
@@ -53,9 +54,19 @@ bool Platform::openURL(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
-const std::string& Platform::lastOpenedURL() { return state().lastURL; }
+const std::string& Platform::lastOpenedURL() {
+    return state().lastURL;
+}
 
-void Platform::setTargetFrameRate(int fps) { state().fps = fps > 0 ? fps : 30; }
-int Platform::targetFrameRate() { return state().fps; }
-void Platform::setPortrait(bool p) { state().portrait = p; }
-bool Platform::portrait() { return state().portrait; }
+void Platform::setTargetFrameRate(int fps) {
+    state().fps = fps > 0 ? fps : 30;
+}
+int Platform::targetFrameRate() {
+    return state().fps;
+}
+void Platform::setPortrait(bool p) {
+    state().portrait = p;
+}
+bool Platform::portrait() {
+    return state().portrait;
+}

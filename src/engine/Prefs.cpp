@@ -42,7 +42,9 @@ std::map<std::string, int>& values() {
 }
 } // namespace
 
-std::string Prefs::path() { return Platform::dataDir() + "/prefs.json"; }
+std::string Prefs::path() {
+    return Platform::dataDir() + "/prefs.json";
+}
 
 int Prefs::getInt(const std::string& key, int fallback) {
     auto& v = values();
@@ -50,7 +52,9 @@ int Prefs::getInt(const std::string& key, int fallback) {
     return it == v.end() ? fallback : it->second;
 }
 
-bool Prefs::hasKey(const std::string& key) { return values().count(key) > 0; }
+bool Prefs::hasKey(const std::string& key) {
+    return values().count(key) > 0;
+}
 
 void Prefs::setInt(const std::string& key, int value) {
     auto& v = values();
@@ -60,4 +64,6 @@ void Prefs::setInt(const std::string& key, int value) {
     if (!AtomicFile::write(path(), j.dump(), true, &err)) Log::write("Prefs not saved: " + err);
 }
 
-void Prefs::reload() { cache().values.reset(); }
+void Prefs::reload() {
+    cache().values.reset();
+}

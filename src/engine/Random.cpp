@@ -12,14 +12,18 @@ std::unique_ptr<Random>& current() {
 }
 } // namespace
 
-Random& Random::get() { return *current(); }
+Random& Random::get() {
+    return *current();
+}
 
 std::unique_ptr<Random> Random::install(std::unique_ptr<Random> r) {
     std::swap(current(), r);
     return r;
 }
 
-void Random::seed(uint64_t s) { install(std::make_unique<SeededRandom>(s)); }
+void Random::seed(uint64_t s) {
+    install(std::make_unique<SeededRandom>(s));
+}
 
 void Random::seedFromClock() {
     seed(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

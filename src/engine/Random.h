@@ -43,7 +43,8 @@ public:
         return *this;
     }
     ScriptedRandom& push(std::initializer_list<double> vs) {
-        for (double v : vs) queue_.push_back(v);
+        for (double v : vs)
+            queue_.push_back(v);
         return *this;
     }
     size_t left() const { return queue_.size(); }

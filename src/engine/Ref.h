@@ -3,8 +3,7 @@
 
 // A link to a scene object (or one of its components) that reads as empty once the object
 // is destroyed, instead of dangling. Every GameObject owns a life token; a Ref watches it.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -13,8 +12,7 @@ public:
         reset(p);
         return *this;
     }
-    template <class U>
-    Ref(const Ref<U>& o) : p_(o.p_), life_(o.life_) {}
+    template <class U> Ref(const Ref<U>& o) : p_(o.p_), life_(o.life_) {}
 
     T* get() const { return life_.expired() ? nullptr : p_; }
     T* operator->() const { return get(); }
@@ -23,8 +21,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
 
 private:
-    template <class U>
-    friend class Ref;
+    template <class U> friend class Ref;
     void reset(T* p);
     T* p_ = nullptr;
     std::weak_ptr<void> life_;

@@ -44,7 +44,9 @@ PhysicsWorld& Scene::physics() {
     return *physics_;
 }
 
-void Scene::queueDestroy(GameObject* obj) { doomed_.push_back(obj); }
+void Scene::queueDestroy(GameObject* obj) {
+    doomed_.push_back(obj);
+}
 
 void Scene::runUpdates(float dt) {
     // Collect first: an update may add or destroy objects. Refs guard against the latter.
@@ -76,10 +78,10 @@ void Scene::runTimers() {
                                        [this](const Timed& t) { return t.at > time_ + 1e-5f; });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(timers_.end()));
     timers_.erase(split, timers_.end());
-    std::sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) {
-        return a.at != b.at ? a.at < b.at : a.seq < b.seq;
-    });
-    for (auto& t : due) t.fn();
+    std::sort(due.begin(), due.end(),
+              [](const Timed& a, const Timed& b) { return a.at != b.at ? a.at < b.at : a.seq < b.seq; });
+    for (auto& t : due)
+        t.fn();
 }
 
 void Scene::flushDestroys() {
@@ -91,7 +93,8 @@ void Scene::flushDestroys() {
         std::vector<GameObject*> tops;
         for (GameObject* o : batch) {
             bool nested = false;
-            for (GameObject* p = o->parent_; p && !nested; p = p->parent_) nested = all.count(p) > 0;
+            for (GameObject* p = o->parent_; p && !nested; p = p->parent_)
+                nested = all.count(p) > 0;
             if (!nested && done.insert(o).second) tops.push_back(o);
         }
         for (GameObject* o : tops) {

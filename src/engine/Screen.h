@@ -34,5 +34,4 @@ private:
     Layer* layer_ = nullptr; // on our own object, so it lives exactly as long as we do
 };
 
-template <class Derived>
-using ScreenOf = ComponentOf<Derived, Screen>;
+template <class Derived> using ScreenOf = ComponentOf<Derived, Screen>;

@@ -112,8 +112,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
-    for (auto& [k, p] : pictures_) SDL_DestroyTexture(p.first);
+    for (auto& [k, t] : texts_)
+        SDL_DestroyTexture(t.tex);
+    for (auto& [k, p] : pictures_)
+        SDL_DestroyTexture(p.first);
 }
 
 SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
@@ -124,7 +126,9 @@ SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-Vec2 SdlRenderer::toReference(Vec2 p) const { return {(p.x - vp_.ox) / vp_.scale, (p.y - vp_.oy) / vp_.scale}; }
+Vec2 SdlRenderer::toReference(Vec2 p) const {
+    return {(p.x - vp_.ox) / vp_.scale, (p.y - vp_.oy) / vp_.scale};
+}
 
 void SdlRenderer::render(const DrawList& list) {
     ++frame_;
@@ -144,8 +148,10 @@ void SdlRenderer::render(const DrawList& list) {
     for (auto& c : list.cmds) {
         SDL_Rect clip = toOutput(c.clip);
         SDL_RenderSetClipRect(r_, &clip);
-        if (c.kind == DrawCmd::Fill) fill(c);
-        else text(c);
+        if (c.kind == DrawCmd::Fill)
+            fill(c);
+        else
+            text(c);
     }
     SDL_RenderSetClipRect(r_, nullptr);
     evictOldTexts();
@@ -178,7 +184,8 @@ void SdlRenderer::roundedRect(SDL_FRect r, float radius, SDL_Color col, bool cir
         idx.push_back(i);
         idx.push_back(i == n ? 1 : i + 1);
     }
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
 }
 
 SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {
@@ -187,8 +194,8 @@ SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {
     auto& slot = pictures_[name];
     if (!slot.first || slot.second != Pictures::generation()) {
         if (slot.first) SDL_DestroyTexture(slot.first);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(p->pixels.data()), p->w, p->h,
-                                                            32, p->w * 4, SDL_PIXELFORMAT_RGBA8888);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(p->pixels.data()), p->w,
+                                                            p->h, 32, p->w * 4, SDL_PIXELFORMAT_RGBA8888);
         slot.first = s ? SDL_CreateTextureFromSurface(r_, s) : nullptr;
         if (slot.first) SDL_SetTextureBlendMode(slot.first, SDL_BLENDMODE_BLEND);
         slot.second = Pictures::generation();
@@ -233,7 +240,10 @@ SdlRenderer::TextTexture* SdlRenderer::textTexture(const DrawCmd& c, int px, int
     SDL_Color base = toSdl(c.color);
     key += '\x1f';
     key += std::to_string(base.r) + "," + std::to_string(base.g) + "," + std::to_string(base.b) + "," +
-           std::to_string(base.a) + (c.align == TextAlign::Left ? "L" : c.align == TextAlign::Right ? "R" : "C");
+           std::to_string(base.a) +
+           (c.align == TextAlign::Left    ? "L"
+            : c.align == TextAlign::Right ? "R"
+                                          : "C");
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -272,8 +282,9 @@ SdlRenderer::TextTexture* SdlRenderer::textTexture(const DrawCmd& c, int px, int
     if (!surf) return nullptr;
     SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, base.r, base.g, base.b, 0));
     for (size_t l = 0; l < lines.size(); ++l) {
-        int shift = c.align == TextAlign::Left ? 0 : c.align == TextAlign::Right ? total - widths[l]
-                                                                                 : (total - widths[l]) / 2;
+        int shift = c.align == TextAlign::Left    ? 0
+                    : c.align == TextAlign::Right ? total - widths[l]
+                                                  : (total - widths[l]) / 2;
         for (auto& pl : lines[l]) {
             auto& p = pieces[pl.piece];
             SDL_Surface* s = TTF_RenderUTF8_Blended(f, p.text.c_str(), p.color);
@@ -305,7 +316,9 @@ void SdlRenderer::text(const DrawCmd& c) {
     float k = std::min(1.0f, static_cast<float>(out.w) / t->w);
     if (c.wrap) k = std::min(k, static_cast<float>(out.h) / t->h);
     int w = static_cast<int>(t->w * k), h = static_cast<int>(t->h * k);
-    int x = c.align == TextAlign::Left ? out.x : c.align == TextAlign::Right ? out.x + out.w - w : out.x + (out.w - w) / 2;
+    int x = c.align == TextAlign::Left    ? out.x
+            : c.align == TextAlign::Right ? out.x + out.w - w
+                                          : out.x + (out.w - w) / 2;
     int y = out.y + (out.h - h) / 2;
     SDL_Rect dst{x, y, w, h};
     SDL_RenderCopy(r_, t->tex, nullptr, &dst);
@@ -324,7 +337,8 @@ void SdlRenderer::evictOldTexts() {
     }
 }
 
-bool SdlRenderer::savePng(const DrawList& list, const std::string& path, int width, int height, std::string* error) {
+bool SdlRenderer::savePng(const DrawList& list, const std::string& path, int width, int height,
+                          std::string* error) {
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surf) {
         if (error) *error = SDL_GetError();

@@ -33,7 +33,8 @@ public:
     static void closeFonts();
 
     // Draws one list on a software renderer and writes it as a PNG.
-    static bool savePng(const DrawList& list, const std::string& path, int width, int height, std::string* error);
+    static bool savePng(const DrawList& list, const std::string& path, int width, int height,
+                        std::string* error);
 
 private:
     struct Viewport {

@@ -7,7 +7,7 @@
 // its object, turned with its rotation, drawn through the main camera. Higher `order`
 // draws over lower; equal orders keep tree order.
 class SpriteRenderer : public ComponentOf<SpriteRenderer> {
-  public:
+public:
     enum Shape { Rect, Circle };
 
     std::string picture;          // name of a registered picture; empty draws the plain shape

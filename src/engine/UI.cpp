@@ -16,10 +16,14 @@ bool parseHexColor(std::string_view hex, Color& out) {
         for (size_t k = i; k < i + 2; ++k) {
             char c = hex[k];
             unsigned d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return false;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                return false;
             byte = byte * 16 + d;
         }
         v[i / 2] = byte;
@@ -46,7 +50,8 @@ std::vector<Label::Run> Label::parseMarkup(const std::string& text, Color base) 
         } else if (text.compare(i, 8, "<color=#") == 0) {
             size_t close = text.find('>', i);
             Color c;
-            if (close != std::string::npos && parseHexColor(std::string_view(text).substr(i + 8, close - i - 8), c)) {
+            if (close != std::string::npos &&
+                parseHexColor(std::string_view(text).substr(i + 8, close - i - 8), c)) {
                 tags.push_back({i, close - i + 1, true, c});
                 i = close;
             }
@@ -55,7 +60,8 @@ std::vector<Label::Run> Label::parseMarkup(const std::string& text, Color base) 
     // Pair them like brackets; unpaired ones become text.
     std::vector<int> partner(tags.size(), -1), stack;
     for (size_t k = 0; k < tags.size(); ++k) {
-        if (tags[k].open) stack.push_back(static_cast<int>(k));
+        if (tags[k].open)
+            stack.push_back(static_cast<int>(k));
         else if (!stack.empty()) {
             partner[k] = stack.back();
             partner[stack.back()] = static_cast<int>(k);
@@ -66,15 +72,19 @@ std::vector<Label::Run> Label::parseMarkup(const std::string& text, Color base) 
     std::vector<Color> colors{base};
     auto emit = [&](std::string_view s) {
         if (s.empty()) return;
-        if (!runs.empty() && runs.back().color == colors.back()) runs.back().text += s;
-        else runs.push_back({std::string(s), colors.back()});
+        if (!runs.empty() && runs.back().color == colors.back())
+            runs.back().text += s;
+        else
+            runs.push_back({std::string(s), colors.back()});
     };
     size_t at = 0;
     for (size_t k = 0; k < tags.size(); ++k) {
         if (partner[k] < 0) continue;
         emit(std::string_view(text).substr(at, tags[k].pos - at));
-        if (tags[k].open) colors.push_back(tags[k].color);
-        else colors.pop_back();
+        if (tags[k].open)
+            colors.push_back(tags[k].color);
+        else
+            colors.pop_back();
         at = tags[k].pos + tags[k].len;
     }
     emit(std::string_view(text).substr(at));
@@ -87,7 +97,8 @@ void Button::click() {
     ++clicks_;
     // A handler may rebuild the list this button sits in; run from a copy.
     auto handlers = handlers_;
-    for (auto& h : handlers) h();
+    for (auto& h : handlers)
+        h();
 }
 
 size_t InputField::codePoints(const std::string& s) {
@@ -106,7 +117,8 @@ std::string cleanUtf8(const std::string& s, size_t limit) {
         unsigned char c = s[i];
         size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
         bool ok = len > 0 && i + len <= s.size();
-        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        for (size_t k = 1; ok && k < len; ++k)
+            ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
         if (!ok) {
             ++i;
             continue;
@@ -123,18 +135,25 @@ std::string cleanUtf8(const std::string& s, size_t limit) {
 }
 } // namespace
 
-void InputField::insert(const std::string& typed) { text = cleanUtf8(text + typed, characterLimit); }
+void InputField::insert(const std::string& typed) {
+    text = cleanUtf8(text + typed, characterLimit);
+}
 
-void InputField::setText(const std::string& t) { text = cleanUtf8(t, characterLimit); }
+void InputField::setText(const std::string& t) {
+    text = cleanUtf8(t, characterLimit);
+}
 
 void InputField::backspace() {
     if (text.empty()) return;
     size_t i = text.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+        --i;
     text.erase(i);
 }
 
-void ScrollView::scrollTo(float y) { scrollY = std::clamp(y, 0.0f, maxScroll_); }
+void ScrollView::scrollTo(float y) {
+    scrollY = std::clamp(y, 0.0f, maxScroll_);
+}
 
 // --- geometry ---------------------------------------------------------------
 
@@ -213,7 +232,8 @@ void UISystem::layoutTree(GameObject& o) {
             r.offsetMax.y = r.offsetMin.y + y;
         }
     }
-    for (auto& ch : o.children()) layoutTree(*ch);
+    for (auto& ch : o.children())
+        layoutTree(*ch);
     if (auto* sv = o.getComponent<ScrollView>(); sv && !o.children().empty()) {
         float view = UISystem::rectOf(o).h;
         const auto& cr = o.children()[0]->rect;
@@ -223,4 +243,6 @@ void UISystem::layoutTree(GameObject& o) {
     }
 }
 
-void UISystem::layout(Scene& scene) { layoutTree(scene.root()); }
+void UISystem::layout(Scene& scene) {
+    layoutTree(scene.root());
+}

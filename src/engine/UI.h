@@ -25,8 +25,8 @@ public:
 class Image : public ComponentOf<Image> {
 public:
     Color color = Color::white();
-    std::string picture;   // name of a registered picture; empty for a plain fill
-    float fillAmount = 1;  // 0..1, filled from the left
+    std::string picture;  // name of a registered picture; empty for a plain fill
+    float fillAmount = 1; // 0..1, filled from the left
     float cornerRadius = 0;
     bool raycastTarget = false; // takes (and so blocks) touches
 };
@@ -60,11 +60,12 @@ public:
 class Button : public ComponentOf<Button> {
 public:
     Button() = default;
-    Button(const Button& o) : ComponentOf<Button>(o), interactable(o.interactable),
-        pressedTint(o.pressedTint), disabledTint(o.disabledTint) {}
+    Button(const Button& o)
+        : ComponentOf<Button>(o), interactable(o.interactable), pressedTint(o.pressedTint),
+          disabledTint(o.disabledTint) {}
 
     bool interactable = true;
-    float pressedTint = 0.8f;  // multiplies the colour of the Image on the same object
+    float pressedTint = 0.8f; // multiplies the colour of the Image on the same object
     float disabledTint = 0.45f;
 
     void addListener(std::function<void()> fn) { handlers_.push_back(std::move(fn)); }

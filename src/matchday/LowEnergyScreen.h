@@ -6,7 +6,7 @@
 // The small overlay that offers energy for a rewarded video. Before a match it never blocks:
 // hiding it runs the stored follow-up. One shared instance, LowEnergyScreen::ui().
 class LowEnergyScreen : public ScreenOf<LowEnergyScreen> {
-  public:
+public:
     static LowEnergyScreen* ui() { return SharedInstance<LowEnergyScreen>::get(); }
 
     Ref<Label> titleText;
@@ -22,6 +22,6 @@ class LowEnergyScreen : public ScreenOf<LowEnergyScreen> {
     // The reward of a watched video: +50 energy (at most 100), save, hide.
     void giveEnergy();
 
-  private:
+private:
     std::function<void()> cb;
 };

@@ -8,7 +8,7 @@ class TableScreen;
 // The hub between matches: the footballer, his club, the next fixture, the ways to the other
 // screens and the button that moves the career on by a day.
 class MainScreen : public ScreenOf<MainScreen> {
-  public:
+public:
     Ref<Screen> settingsScreen;
     Ref<Screen> shopScreen;
     Ref<Screen> statsScreen;

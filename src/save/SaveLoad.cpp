@@ -1,6 +1,5 @@
 #include "save/SaveLoad.h"
 
-
 #include "core/Game.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"

@@ -27,7 +27,7 @@ struct GameSave {
 // File: 4-byte magic "PLSV", u32 format version, u32 payload length, u32 CRC-32 of the
 // payload (all little endian), then the payload: cereal portable binary of GameSave.
 class SaveLoad : public ComponentOf<SaveLoad> {
-  public:
+public:
     static SaveLoad* sl();
     void awake() override;
 

@@ -22,7 +22,7 @@
 
 // Reads a byte buffer in place and knows how much is left.
 class MemoryInput : public std::streambuf {
-  public:
+public:
     MemoryInput(const char* data, std::size_t size) {
         char* p = const_cast<char*>(data); // never written: a get area only
         setg(p, p, p + size);

@@ -14,7 +14,9 @@ class BallReporter : public ComponentOf<BallReporter> {
 public:
     Ref<Label> contactText, triggerText;
     void onCollisionEnter2D(const Collision2D& c) override { report(contactText, "Ball hit " + c.tag); }
-    void onTriggerEnter2D(Collider2D& other) override { report(triggerText, "Ball entered " + other.gameObject()->tag); }
+    void onTriggerEnter2D(Collider2D& other) override {
+        report(triggerText, "Ball entered " + other.gameObject()->tag);
+    }
 
 private:
     static void report(Ref<Label>& l, const std::string& text) {

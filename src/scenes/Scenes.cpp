@@ -14,9 +14,8 @@ void registerGameScenes() {
     once = true;
     // A new run of the app starts with the whole pool of club names.
     Driver::onRestart([] { MyUtils::teamNames = MyUtils::allTeamNames(); });
-    Engine::registerScene(kStartupScene, [](Scene& s) {
-        s.add("loading")->addComponent<loading>()->mainScene = kMainScene;
-    });
+    Engine::registerScene(
+        kStartupScene, [](Scene& s) { s.add("loading")->addComponent<loading>()->mainScene = kMainScene; });
     Engine::registerScene(kMainScene, buildMainScene);
     Engine::registerScene("Demo", buildDemoScene);
 }

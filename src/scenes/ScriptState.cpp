@@ -8,6 +8,7 @@ std::string scriptState(const std::string& sceneName) {
     nlohmann::ordered_json out;
     out["scene"] = sceneName;
     const auto career = careerState();
-    for (auto& [k, v] : career.items()) out[k] = v;
+    for (auto& [k, v] : career.items())
+        out[k] = v;
     return out.dump();
 }

@@ -9,7 +9,7 @@
 // Contract offers from the clubs that match the footballer's ranking: after the name at the
 // start of a career, and at every season's end (then the current club is always offered).
 class ChooseTeamScreen : public ScreenOf<ChooseTeamScreen> {
-  public:
+public:
     // A row is itself a button with labels "TeamName", "LeagueName", "PerGame", "PerGoal".
     Ref<GameObject> teamEntryTemplate;
     Ref<GameObject> teamEntryHolder;
@@ -33,7 +33,7 @@ class ChooseTeamScreen : public ScreenOf<ChooseTeamScreen> {
 
     bool newGameForm() const { return isNewGame; }
 
-  private:
+private:
     bool isNewGame = false;
     std::string playerName;
 };

@@ -8,7 +8,7 @@ class ChooseTeamScreen;
 
 // The look back on a finished season; its one button starts the next season.
 class EndOfSeasonScreen : public ScreenOf<EndOfSeasonScreen> {
-  public:
+public:
     // The offers screen; its Show() opens the season-end form.
     Ref<ChooseTeamScreen> chooseTeamScreen;
     Ref<Label> leagueNameText;

@@ -6,7 +6,7 @@ class ChooseTeamScreen;
 // Asks for the footballer's name. The controller switches this object on to start a career;
 // it switches itself off once a name is accepted.
 class NewGameScreen : public ComponentOf<NewGameScreen> {
-  public:
+public:
     Ref<ChooseTeamScreen> chooseTeamScreen;
     Ref<InputField> nameInput;
     Ref<GameObject> nameTooShortText;

@@ -3,7 +3,7 @@
 
 // Abandoning the running career, after a confirmation.
 class SettingsScreen : public ScreenOf<SettingsScreen> {
-  public:
+public:
     Ref<GameObject> confirmStartNewGameObj;
 
     // Always opens with the confirmation closed.

@@ -9,7 +9,7 @@ class Player;
 
 // Sells the next unowned item of every catalogue category, grouped by kind.
 class ShopScreen : public ScreenOf<ShopScreen> {
-  public:
+public:
     // A row: labels "Item Name", "Item Desc" and a button "BuyButton" with a label "Text".
     Ref<GameObject> itemPanelTemplate;
     Ref<GameObject> itemHolder;
@@ -28,6 +28,6 @@ class ShopScreen : public ScreenOf<ShopScreen> {
     // Owned items come back from a save as new objects, so ownership is decided by content.
     static bool isOwned(const Player& player, const Item& item);
 
-  private:
+private:
     std::vector<std::shared_ptr<Item>> itemList;
 };

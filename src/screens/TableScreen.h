@@ -4,7 +4,7 @@
 // The current league in standings order. Opened from the main screen (back button only),
 // before the user's match ("Play game") and after it ("Continue").
 class TableScreen : public ScreenOf<TableScreen> {
-  public:
+public:
     Ref<Screen> endOfSeasonScreen;
     Ref<Label> leagueNameText;
     Ref<GameObject> teamEntryHolder;
@@ -23,7 +23,7 @@ class TableScreen : public ScreenOf<TableScreen> {
     bool isGameDay() const { return gameDay; }
     bool isFromMainMenu() const { return fromMainMenu; }
 
-  private:
+private:
     bool gameDay = false;
     bool fromMainMenu = false;
 };

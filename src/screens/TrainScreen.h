@@ -6,7 +6,7 @@
 
 // Spends energy to raise one skill: pick a skill, confirm, see the result.
 class TrainScreen : public ScreenOf<TrainScreen> {
-  public:
+public:
     // The single shared instance; the ad handler trains through it.
     static TrainScreen* ui() { return SharedInstance<TrainScreen>::get(); }
 
@@ -45,7 +45,7 @@ class TrainScreen : public ScreenOf<TrainScreen> {
     // Below this a skill cannot be chosen; one training costs the same.
     static constexpr float kEnergyCost = 50;
 
-  private:
+private:
     void choose(Player::SkillName skill);
     Player::SkillName trainSkill = Player::SkillName::ShootingPower;
 };

@@ -17,7 +17,7 @@
 #include <vector>
 
 class CareerFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("pl_core_" + std::to_string(::getpid()) + "_" +

@@ -19,7 +19,7 @@ std::vector<std::string> seq(const std::string& p, int from, int to) {
 }
 
 class RecordingMatchScreen : public ComponentOf<RecordingMatchScreen, MatchScreenBase> {
-  public:
+public:
     void playMatch(League::Match match) override { played.push_back(match); }
     std::vector<League::Match> played;
 };

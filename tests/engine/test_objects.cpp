@@ -45,8 +45,8 @@ TEST(Frame, LifecycleRunsAwakeThenStartThenUpdateAndDestroysAtTheEnd) {
         trace.push_back(alive ? "b.present" : "b.gone");
     });
     s.step(1 / 30.f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "timer", "b.present",
-                                               "b.destroy"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "timer",
+                                               "b.present", "b.destroy"}));
     EXPECT_EQ(s.find("b"), nullptr);
 }
 
@@ -75,7 +75,8 @@ TEST(Frame, TimedSequenceFiresOnceAtItsFrame) {
         ++fired;
         firedAt = s.frameCount();
     });
-    for (int i = 0; i < 90; ++i) s.step(1 / 30.f);
+    for (int i = 0; i < 90; ++i)
+        s.step(1 / 30.f);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(firedAt, 29); // the 30th frame, counted from 0
 }

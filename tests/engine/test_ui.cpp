@@ -99,7 +99,8 @@ TEST(Markup, ColoursValidRunsAndShowsBadMarkupLiterally) {
         {"<color=red>x</color>", {{"<color=red>x</color>", base}}},
         {"<color=#00FF5580>half</color>", {{"half", Color{0, 1, 0x55 / 255.f, 0x80 / 255.f}}}},
     };
-    for (auto& c : cases) EXPECT_EQ(Label::parseMarkup(c.text, base), c.want) << c.text;
+    for (auto& c : cases)
+        EXPECT_EQ(Label::parseMarkup(c.text, base), c.want) << c.text;
 }
 
 TEST(InputFields, KeepTheLimitInWholeCharacters) {
@@ -111,7 +112,8 @@ TEST(InputFields, KeepTheLimitInWholeCharacters) {
     f.backspace();
     f.backspace();
     EXPECT_EQ(f.text, "Zoë");
-    f.setText("a\nb\xff" "c");
+    f.setText("a\nb\xff"
+              "c");
     EXPECT_EQ(f.text, "abc") << "control characters and broken bytes are dropped";
 }
 

@@ -16,7 +16,7 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes) {
 }
 
 class CountingScreen : public ScreenOf<CountingScreen> {
-  public:
+public:
     void Show() override { ++shows; }
     int shows = 0;
 };
@@ -49,7 +49,7 @@ std::string leagueAsClub() {
 } // namespace
 
 class SaveLoadTest : public CareerFixture {
-  protected:
+protected:
     void SetUp() override {
         CareerFixture::SetUp();
         useSaver();

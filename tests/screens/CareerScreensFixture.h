@@ -16,7 +16,7 @@
 #include <string>
 
 class CareerScreensFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         char tmpl[] = "/tmp/pl_screens_XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);

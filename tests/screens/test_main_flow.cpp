@@ -13,7 +13,7 @@
 
 namespace {
 class MainFlow : public CareerScreensFixture {
-  protected:
+protected:
     // Free days until the user's club plays today.
     void walkToMatchDay() {
         for (int guard = 0; guard < 100; ++guard) {

@@ -21,7 +21,7 @@
 
 namespace {
 class SceneNames : public CareerScreensFixture {
-  protected:
+protected:
     // A running career with every screen shown, so every list has rows.
     void showEverything() {
         startCareer();

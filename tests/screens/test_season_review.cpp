@@ -6,7 +6,7 @@
 namespace {
 
 class SeasonReviewTest : public CareerScreensFixture {
-  protected:
+protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer();
@@ -101,7 +101,7 @@ TEST_F(SeasonReviewTest, AdvanceStartsTheNextSeasonAndOpensTheOffers) {
 }
 
 class StatsTest : public CareerScreensFixture {
-  protected:
+protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer();

@@ -5,7 +5,7 @@
 namespace {
 
 class SettingsTest : public CareerScreensFixture {
-  protected:
+protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer("Alex");

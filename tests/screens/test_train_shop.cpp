@@ -13,7 +13,7 @@ namespace {
 using Skill = Player::SkillName;
 
 class TrainingTest : public CareerScreensFixture {
-  protected:
+protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer();
@@ -117,7 +117,7 @@ std::shared_ptr<Item> item(const std::string& name, int price, Skill skill = Ski
 }
 
 class ShopTest : public CareerScreensFixture {
-  protected:
+protected:
     void SetUp() override {
         CareerScreensFixture::SetUp();
         startCareer();
