@@ -117,6 +117,11 @@ public:
     Scene* scene() const { return scene_; }
     // The first object named `childName` below this one, depth first in tree order.
     GameObject* find(std::string_view childName) const;
+    // The component of type T on the first object named `childName` below this one.
+    template <class T> T* findComponent(std::string_view childName) const {
+        GameObject* o = find(childName);
+        return o ? o->getComponent<T>() : nullptr;
+    }
     // Names joined by '/', each standing somewhere below the one before.
     GameObject* findPath(std::string_view path) const;
     // Destroyed at the end of the frame (at once when not in a running scene).

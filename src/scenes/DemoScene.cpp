@@ -38,7 +38,7 @@ public:
         ++rebuilds;
         for (int i = 1; i <= 2 + rebuilds; ++i) {
             GameObject* row = rowTemplate->instantiate(rowHolder.get());
-            row->find("RowText")->getComponent<Label>()->text = "Row " + std::to_string(i);
+            row->findComponent<Label>("RowText")->text = "Row " + std::to_string(i);
             row->setActive(true);
         }
     }

@@ -145,7 +145,7 @@ ShopScreen* buildShop(Scene& scene) {
     kit::at(desc, 32, 80, rowW - buyW - 72, 92);
     Button* buy = kit::button(row, "BuyButton", "buy for $0");
     kit::at(buy, rowW - buyW - 24, (rowH - 140) / 2, buyW, 140);
-    buy->gameObject()->find("Text")->getComponent<Label>()->fontSize = kit::kSmall + 4;
+    buy->gameObject()->findComponent<Label>("Text")->fontSize = kit::kSmall + 4;
     row->setActive(false);
     s->itemPanelTemplate = row;
     return s;
@@ -189,9 +189,9 @@ StatsScreen* buildStats(Scene& scene) {
                                   "pointsHead", t.textDim, kit::kSmall);
     (void)unused;
     club->text = "CLUB";
-    head->find("goalsHead")->getComponent<Label>()->text = "G";
-    head->find("assistsHead")->getComponent<Label>()->text = "A";
-    head->find("pointsHead")->getComponent<Label>()->text = "PTS";
+    head->findComponent<Label>("goalsHead")->text = "G";
+    head->findComponent<Label>("assistsHead")->text = "A";
+    head->findComponent<Label>("pointsHead")->text = "PTS";
 
     constexpr float listTop = kit::kHeaderHeight + 120;
     GameObject* holder = kit::scrollList(root, "statsEntryHolder", 12);

@@ -214,7 +214,7 @@ NewGameScreen* buildNewGame(Scene& scene) {
     tooShort->gameObject()->setActive(false);
     Button* go =
         kit::top(kit::button(o, "startNewGame", "Find a club"), 920, 170, kit::kMargin, kit::kMargin);
-    go->gameObject()->find("Text")->getComponent<Label>()->fontSize = kit::kTitle;
+    go->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(go, s, &NewGameScreen::startNewGame);
     o->setActive(false);
     return s;
@@ -351,7 +351,7 @@ PreGameScreen* buildPreGame(Scene& scene) {
 
     Button* go =
         kit::bottom(kit::button(o, "showTable", "To the table"), 80, 170, kit::kMargin, kit::kMargin);
-    go->gameObject()->find("Text")->getComponent<Label>()->fontSize = kit::kTitle;
+    go->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(go, s, &PreGameScreen::showTable);
     return s;
 }

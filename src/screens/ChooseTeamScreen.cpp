@@ -7,10 +7,6 @@
 #include <algorithm>
 
 namespace {
-Label* labelIn(GameObject* row, const char* name) {
-    GameObject* o = row->find(name);
-    return o ? o->getComponent<Label>() : nullptr;
-}
 
 std::string pay(int amount, const char* what) {
     return "$" + std::to_string(amount) + " per " + what;
@@ -61,10 +57,10 @@ void ChooseTeamScreen::generateView() {
                 if (self) self->chooseTeam(offer, leagueName);
             });
         Log::write("Team name " + offer.team->teamName);
-        if (Label* l = labelIn(row, "TeamName")) l->text = offer.team->teamName;
-        if (Label* l = labelIn(row, "LeagueName")) l->text = leagueName;
-        if (Label* l = labelIn(row, "PerGame")) l->text = pay(offer.perGame, "game");
-        if (Label* l = labelIn(row, "PerGoal")) l->text = pay(offer.perGoal, "goal");
+        if (Label* l = row->findComponent<Label>("TeamName")) l->text = offer.team->teamName;
+        if (Label* l = row->findComponent<Label>("LeagueName")) l->text = leagueName;
+        if (Label* l = row->findComponent<Label>("PerGame")) l->text = pay(offer.perGame, "game");
+        if (Label* l = row->findComponent<Label>("PerGoal")) l->text = pay(offer.perGoal, "goal");
         row->setActive(true);
     }
 }

@@ -3,12 +3,7 @@
 #include "core/Game.h"
 #include "screens/TableScreen.h"
 
-namespace {
-Label* labelIn(GameObject* row, const char* name) {
-    GameObject* o = row->find(name);
-    return o ? o->getComponent<Label>() : nullptr;
-}
-} // namespace
+namespace {} // namespace
 
 void PreGameScreen::generateView() {
     Game* game = Game::game();
@@ -19,8 +14,8 @@ void PreGameScreen::generateView() {
     gamePanelHolder->destroyChildren();
     for (const League::Match& m : today.matches) {
         GameObject* row = gamePanelTemplate->instantiate(gamePanelHolder.get());
-        Label* one = labelIn(row, "TeamName1");
-        Label* two = labelIn(row, "TeamName2");
+        Label* one = row->findComponent<Label>("TeamName1");
+        Label* two = row->findComponent<Label>("TeamName2");
         if (one) {
             if (m.team1 == game->currentTeam) one->color = Color::white();
             one->text = m.team1 ? m.team1->teamName : "";

@@ -20,12 +20,8 @@ bool ShopScreen::isOwned(const Player& player, const Item& item) {
 }
 
 void ShopScreen::generateView() {
-    if (GameObject* holder = itemHolder.get()) {
-        // Old rows stay until the frame ends; switched off they are neither drawn nor found.
-        for (auto& row : holder->children())
-            row->setActive(false);
-        holder->destroyChildren();
-    }
+    // Old rows stay until the frame ends, marked so they are neither drawn nor found.
+    if (GameObject* holder = itemHolder.get()) holder->destroyChildren();
     itemList.clear();
 
     Game* game = Game::game();
@@ -51,12 +47,8 @@ void ShopScreen::addItem(std::shared_ptr<Item> item) {
     if (!holder || !templ || !item || !game || !game->player) return;
 
     GameObject* row = templ->instantiate(holder);
-    GameObject* nameObj = row->find("Item Name");
-    GameObject* descObj = row->find("Item Desc");
-    GameObject* buyObj = row->find("BuyButton");
-    GameObject* textObj = buyObj ? buyObj->find("Text") : nullptr;
-
-    if (Button* buy = buyObj ? buyObj->getComponent<Button>() : nullptr) {
+    Button* buy = row->findComponent<Button>("BuyButton");
+    if (buy) {
         buy->removeAllListeners();
         if (game->player->money < item->price) {
             buy->interactable = false;
@@ -68,9 +60,9 @@ void ShopScreen::addItem(std::shared_ptr<Item> item) {
             });
         }
     }
-    if (Label* l = nameObj ? nameObj->getComponent<Label>() : nullptr) l->text = item->itemName;
-    if (Label* l = descObj ? descObj->getComponent<Label>() : nullptr) l->text = item->desc;
-    if (Label* l = textObj ? textObj->getComponent<Label>() : nullptr)
+    if (Label* l = row->findComponent<Label>("Item Name")) l->text = item->itemName;
+    if (Label* l = row->findComponent<Label>("Item Desc")) l->text = item->desc;
+    if (Label* l = buy ? buy->gameObject()->findComponent<Label>("Text") : nullptr)
         l->text = "buy for $" + std::to_string(item->price);
 
     itemList.push_back(item);

@@ -8,8 +8,6 @@ void StatsScreen::generateView() {
     GameObject* holder = statsEntryHolder.get();
     GameObject* templ = seasonEntryTemplate.get();
     if (!holder || !templ) return;
-    for (auto& row : holder->children())
-        row->setActive(false);
     holder->destroyChildren();
 
     Game* game = Game::game();
@@ -19,8 +17,7 @@ void StatsScreen::generateView() {
         GameObject* row = templ->instantiate(holder);
         const bool current = stats->season == game->season;
         auto fill = [&](const char* name, const std::string& text) {
-            GameObject* o = row->find(name);
-            Label* l = o ? o->getComponent<Label>() : nullptr;
+            Label* l = row->findComponent<Label>(name);
             if (!l) return;
             l->text = text;
             if (current) l->color = Color::white();

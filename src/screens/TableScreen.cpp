@@ -6,10 +6,6 @@ namespace {
 constexpr const char* kColumns[] = {"PosText", "GPText",     "GFText",  "GAText",
                                     "GDText",  "PointsText", "NameText"};
 
-Label* labelIn(GameObject* row, const char* name) {
-    GameObject* o = row->find(name);
-    return o ? o->getComponent<Label>() : nullptr;
-}
 } // namespace
 
 void TableScreen::Show(bool isGameDay, bool isFromMainMenu) {
@@ -32,9 +28,9 @@ void TableScreen::generateView() {
             GameObject* row = teamEntryTemplate->instantiate(teamEntryHolder.get());
             if (league.teams[i] == game->currentTeam)
                 for (const char* c : kColumns)
-                    if (Label* l = labelIn(row, c)) l->color = Color::white();
+                    if (Label* l = row->findComponent<Label>(c)) l->color = Color::white();
             auto set = [row](const char* name, std::string text) {
-                if (Label* l = labelIn(row, name)) l->text = std::move(text);
+                if (Label* l = row->findComponent<Label>(name)) l->text = std::move(text);
             };
             set("PosText", std::to_string(i + 1));
             set("NameText", t.teamName);
