@@ -1,16 +1,14 @@
 #include "core/Game.h"
 
 #include "core/MyUtils.h"
+#include "core/SaverBase.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
-#include "save/SaveLoad.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kClubsPerLeague = 12;
-
 bool contains(const std::vector<std::shared_ptr<Team>>& teams, const std::shared_ptr<Team>& t) {
     return std::find(teams.begin(), teams.end(), t) != teams.end();
 }
@@ -18,14 +16,18 @@ bool contains(const std::vector<std::shared_ptr<Team>>& teams, const std::shared
 void removeFrom(std::vector<std::shared_ptr<Team>>& teams, const std::shared_ptr<Team>& t) {
     teams.erase(std::find(teams.begin(), teams.end(), t));
 }
-
-void saveCareer() {
-    if (SaveLoad* s = SaveLoad::sl()) s->SaveGame();
-}
 } // namespace
 
 Game* Game::game() {
     return SharedInstance<Game>::get();
+}
+
+const GameSave* GameSave::running() {
+    return Game::game();
+}
+
+void Game::save() {
+    if (SaverBase* s = SaverBase::sl()) s->SaveGame();
 }
 
 void Game::awake() {
@@ -35,7 +37,7 @@ void Game::awake() {
 void Game::start() {
     Platform::setTargetFrameRate(30);
     Platform::setPortrait(true);
-    SaveLoad* saver = SaveLoad::sl();
+    SaverBase* saver = SaverBase::sl();
     if (saver && saver->LoadGame()) return;
     startNewGameFromScratch();
 }
@@ -71,13 +73,7 @@ void Game::generateLeagues() {
 }
 
 void Game::loadGame(const GameSave& save) {
-    player = save.player;
-    leagues = save.leagues;
-    year = save.year;
-    day = save.day;
-    season = save.season;
-    currentLeague = save.currentLeague;
-    currentTeam = save.currentTeam;
+    static_cast<GameSave&>(*this) = save;
     showMainScreen();
 }
 
@@ -98,7 +94,7 @@ void Game::startNewGame(Player::Contract contract, std::string playerName) {
     player->seasonStats.push_back(stats);
     for (auto& league : leagues)
         league->generateSchedule();
-    saveCareer();
+    save();
     showMainScreen();
 }
 
@@ -137,8 +133,8 @@ void Game::showPreGame() {
 
 void Game::advanceDay() {
     ++day;
-    player->giveEnergy(25);
-    saveCareer();
+    player->giveEnergy(kDailyEnergy);
+    save();
 }
 
 void Game::startMatches(League::Matches matchDay) {
@@ -220,4 +216,40 @@ std::shared_ptr<League> Game::getLeagueBelow(const std::shared_ptr<League>& leag
     auto it = std::find(leagues.begin(), leagues.end(), league);
     if (it == leagues.end() || it + 1 == leagues.end()) return league;
     return *(it + 1);
+}
+
+// --- what the screens do to the career ------------------------------------------
+
+void Game::trainSkill(Player::SkillName skill, int gain) {
+    auto it = player->skills.try_emplace(skill, Player::Skill(skill)).first;
+    it->second.level += gain;
+    player->takeEnergy(kTrainingEnergy);
+    save();
+}
+
+void Game::buyItem(const std::shared_ptr<Item>& item) {
+    if (!item) return;
+    player->buyItem(item);
+    save();
+}
+
+void Game::giveRewardEnergy() {
+    player->giveEnergy(kRewardEnergy);
+    save();
+}
+
+Game::SeasonOutcome Game::seasonOutcome() {
+    SeasonOutcome out;
+    if (!currentLeague) return out;
+    out.position = currentLeague->getPosition(currentTeam);
+    out.champion = out.position == 1;
+    const int clubs = static_cast<int>(currentLeague->teams.size());
+    if (out.position >= 1 && out.position <= kPromotedPlaces) {
+        auto above = getLeagueAbove(currentLeague);
+        if (above != currentLeague) out.promotedTo = above;
+    } else if (out.position > clubs - kRelegatedPlaces) {
+        auto below = getLeagueBelow(currentLeague);
+        if (below != currentLeague) out.relegatedTo = below;
+    }
+    return out;
 }

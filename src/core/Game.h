@@ -1,9 +1,7 @@
 #pragma once
+#include "core/GameSave.h"
 #include "core/Item.h"
-#include "core/League.h"
 #include "core/MatchScreenBase.h"
-#include "core/Player.h"
-#include "core/Team.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Screen.h"
@@ -12,12 +10,18 @@
 #include <string>
 #include <vector>
 
-struct GameSave;
-
-// The career controller: holds the whole career and the data it is built from. One shared
-// instance, Game::game(), claimed in awake().
-class Game : public ComponentOf<Game> {
+// The career controller: holds the whole career (its GameSave part, which is what the save
+// file stores) and the data it is built from. One shared instance, Game::game(), claimed in
+// awake(). The screens change the career only through its operations and the records' own.
+class Game : public ComponentOf<Game>, public GameSave {
 public:
+    // --- the numbers of the rules, for the code and for every text that quotes them
+    static constexpr int kClubsPerLeague = 12;
+    static constexpr float kDailyEnergy = 25;     // given back by every new day
+    static constexpr float kRewardEnergy = 50;    // a watched video
+    static constexpr float kTrainingEnergy = 50;  // one training costs it, and needs it
+    static constexpr float kMatchEnergyGate = 70; // at or below it a match day warns first
+
     // One shop category: a kind and its items (shared, not copied).
     struct ItemCategory {
         Item::Type type = Item::Type::SHOE;
@@ -38,15 +42,8 @@ public:
     // Names of the pictures of footballers in club kits.
     std::vector<std::string> playerSprites;
 
-    // --- the career
-    std::shared_ptr<Player> player = std::make_shared<Player>();
-    // Configured; index 0 is the top league.
-    std::vector<std::shared_ptr<League>> leagues;
-    int year = 0;
-    int day = 0;
-    int season = 0;
-    std::shared_ptr<League> currentLeague;
-    std::shared_ptr<Team> currentTeam;
+    // The career itself is the GameSave part: player, leagues (configured until a career is
+    // loaded), year, day, season, currentLeague, currentTeam.
     // Configured shop catalogue; not saved.
     std::vector<ItemCategory> itemCategories;
 
@@ -75,4 +72,27 @@ public:
     bool isTopLeague(const std::shared_ptr<League>& league) const;
     std::shared_ptr<League> getLeagueAbove(const std::shared_ptr<League>& league) const;
     std::shared_ptr<League> getLeagueBelow(const std::shared_ptr<League>& league) const;
+
+    // --- what the screens do to the career (each saves)
+    // Raises the skill by `gain` levels and takes the training's energy.
+    void trainSkill(Player::SkillName skill, int gain);
+    // Pays for the item and keeps it.
+    void buyItem(const std::shared_ptr<Item>& item);
+    // The energy of a watched video, up to the maximum.
+    void giveRewardEnergy();
+    // Writes the career through the shared saver.
+    void save();
+
+    // Where the user's club finished the season and where that takes it.
+    struct SeasonOutcome {
+        int position = 0;
+        bool champion = false;
+        // The league the club moves to; null when it stays (top or bottom league, mid-table).
+        std::shared_ptr<League> promotedTo, relegatedTo;
+    };
+    // Sorts the current league by the standings (as the table does).
+    SeasonOutcome seasonOutcome();
+    // The first two places go up, the last two down (where there is a league to go to).
+    static constexpr int kPromotedPlaces = 2;
+    static constexpr int kRelegatedPlaces = 2;
 };

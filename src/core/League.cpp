@@ -1,6 +1,6 @@
 #include "core/League.h"
 
-#include "core/Game.h"
+#include "core/GameSave.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -9,8 +9,8 @@
 
 namespace {
 int today() {
-    Game* g = Game::game();
-    return g ? g->day : 0;
+    const GameSave* career = GameSave::running();
+    return career ? career->day : 0;
 }
 } // namespace
 

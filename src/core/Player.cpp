@@ -1,6 +1,6 @@
 #include "core/Player.h"
 
-#include "core/Game.h"
+#include "core/GameSave.h"
 #include "core/Item.h"
 #include "engine/Log.h"
 
@@ -46,8 +46,8 @@ Player::Player() {
 }
 
 void Player::scoredGoal() {
-    Game* g = Game::game();
-    int season = g ? g->season : 0;
+    const GameSave* career = GameSave::running();
+    int season = career ? career->season : 0;
     // A missing entry would be a broken career; the goal still pays.
     if (season >= 0 && season < static_cast<int>(seasonStats.size()) && seasonStats[season])
         seasonStats[season]->addGoal();

@@ -1,12 +1,6 @@
 #include "matchday/LowEnergyScreen.h"
 
 #include "core/Game.h"
-#include "save/SaveLoad.h"
-
-void LowEnergyScreen::awake() {
-    Screen::awake();
-    SharedInstance<LowEnergyScreen>::claim(this);
-}
 
 void LowEnergyScreen::Show(std::function<void()> callback) {
     cb = std::move(callback);
@@ -27,8 +21,6 @@ void LowEnergyScreen::Hide() {
 }
 
 void LowEnergyScreen::giveEnergy() {
-    Game* game = Game::game();
-    if (game && game->player) game->player->giveEnergy(50);
-    if (SaveLoad* s = SaveLoad::sl()) s->SaveGame();
+    if (Game* game = Game::game()) game->giveRewardEnergy();
     Hide();
 }

@@ -1,26 +1,25 @@
 #pragma once
-#include "engine/Screen.h"
+#include "core/LowEnergyScreenBase.h"
 
 #include <functional>
 
 // The small overlay that offers energy for a rewarded video. Before a match it never blocks:
 // hiding it runs the stored follow-up. One shared instance, LowEnergyScreen::ui().
-class LowEnergyScreen : public ScreenOf<LowEnergyScreen> {
+class LowEnergyScreen : public ComponentOf<LowEnergyScreen, LowEnergyScreenBase> {
 public:
-    static LowEnergyScreen* ui() { return SharedInstance<LowEnergyScreen>::get(); }
+    static LowEnergyScreen* ui() { return dynamic_cast<LowEnergyScreen*>(LowEnergyScreenBase::ui()); }
 
     Ref<Label> titleText;
 
-    void awake() override;
     // Runs `cb` when the screen is hidden; the title reads "LOW ENERGY".
-    void Show(std::function<void()> cb);
+    void Show(std::function<void()> cb) override;
     // No follow-up; "LOW ENERGY" or "EARN ENERGY".
-    void Show(bool isLow);
-    void Show() override { Show(true); }
+    void Show(bool isLow) override;
+    using LowEnergyScreenBase::Show;
     // Hides, then runs the stored follow-up (kept until the next Show).
     void Hide() override;
     // The reward of a watched video: +50 energy (at most 100), save, hide.
-    void giveEnergy();
+    void giveEnergy() override;
 
 private:
     std::function<void()> cb;

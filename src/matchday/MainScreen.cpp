@@ -125,7 +125,7 @@ void MainScreen::nextDay() {
         return;
     }
     if (league.teamHasGameAtDay(game->day, game->currentTeam)) {
-        if (game->player->energy <= 70) {
+        if (game->player->energy <= Game::kMatchEnergyGate) {
             if (LowEnergyScreen* low = LowEnergyScreen::ui()) {
                 Ref<MainScreen> self(this);
                 low->Show(std::function<void()>([self] {

@@ -102,11 +102,7 @@ bool readCapped(const std::string& path, size_t cap, std::string& out, std::stri
 } // namespace
 
 SaveLoad* SaveLoad::sl() {
-    return SharedInstance<SaveLoad>::get();
-}
-
-void SaveLoad::awake() {
-    SharedInstance<SaveLoad>::claim(this);
+    return dynamic_cast<SaveLoad*>(SaverBase::sl());
 }
 
 void SaveLoad::setSyncToDisk(bool on) {
@@ -234,15 +230,7 @@ void SaveLoad::SaveGame() {
         return;
     }
     try {
-        GameSave save;
-        save.player = g->player;
-        save.leagues = g->leagues;
-        save.year = g->year;
-        save.day = g->day;
-        save.season = g->season;
-        save.currentLeague = g->currentLeague;
-        save.currentTeam = g->currentTeam;
-        std::string why = writeAtomically(savePath(), encode(save));
+        std::string why = writeAtomically(savePath(), encode(*g));
         if (!why.empty()) Log::write("Save failed, previous save kept: " + why);
     } catch (const std::exception& e) {
         Log::write(std::string("Save failed, previous save kept: ") + e.what());

@@ -1,8 +1,6 @@
 #pragma once
-#include "core/League.h"
-#include "core/Player.h"
-#include "core/Team.h"
-#include "engine/GameObject.h"
+#include "core/GameSave.h"
+#include "core/SaverBase.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,32 +9,20 @@
 #include <string_view>
 #include <vector>
 
-// The root of the save file. Its records are referenced, not copied.
-struct GameSave {
-    std::shared_ptr<Player> player;
-    std::vector<std::shared_ptr<League>> leagues;
-    int year = 0;
-    int day = 0;
-    int season = 0;
-    std::shared_ptr<League> currentLeague;
-    std::shared_ptr<Team> currentTeam;
-};
-
 // Writes and reads savefile.gd in the data directory. One shared instance, SaveLoad::sl().
 //
 // File: 4-byte magic "PLSV", u32 format version, u32 payload length, u32 CRC-32 of the
 // payload (all little endian), then the payload: cereal portable binary of GameSave.
-class SaveLoad : public ComponentOf<SaveLoad> {
+class SaveLoad : public ComponentOf<SaveLoad, SaverBase> {
 public:
     static SaveLoad* sl();
-    void awake() override;
 
     // Writes the career of Game::game() through a temporary file; a failed write keeps the
     // previous save and is logged. Never throws.
-    void SaveGame();
+    void SaveGame() override;
     // Reads the save and hands it to Game::loadGame. False when there is none or it is
     // damaged (a damaged file is moved aside to savefile.gd.damaged). Never throws.
-    bool LoadGame();
+    bool LoadGame() override;
 
     // --- the file format, usable without a file
     static constexpr uint32_t kFormatVersion = 1;

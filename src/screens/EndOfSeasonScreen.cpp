@@ -19,21 +19,19 @@ void EndOfSeasonScreen::generateView() {
     const std::string& leagueName = league->leagueName;
     if (Label* l = leagueNameText.get()) l->text = leagueName;
 
-    const int position = league->getPosition(game->currentTeam);
+    const Game::SeasonOutcome outcome = game->seasonOutcome();
+    const int position = outcome.position;
     const std::string start =
         game->currentTeam->teamName + " finished " + ordinal(position) + " in " + leagueName + " league";
     std::string sentence = start + ".";
-    if (position == 1 || position == 2) {
-        if (position == 1)
-            if (GameObject* o = champText.get()) o->setActive(true);
-        auto above = game->getLeagueAbove(league);
-        sentence = above && above != league ? start + " and will advance to " + above->leagueName + " league!"
-                                            : start + "!";
-    } else if (position >= 11) {
-        auto below = game->getLeagueBelow(league);
-        if (below && below != league)
-            sentence = start + " and will be degraded to " + below->leagueName + " league.";
-    }
+    if (outcome.champion)
+        if (GameObject* o = champText.get()) o->setActive(true);
+    if (position >= 1 && position <= Game::kPromotedPlaces)
+        sentence = outcome.promotedTo
+                       ? start + " and will advance to " + outcome.promotedTo->leagueName + " league!"
+                       : start + "!";
+    else if (outcome.relegatedTo)
+        sentence = start + " and will be degraded to " + outcome.relegatedTo->leagueName + " league.";
     if (Label* l = teamPositionText.get()) l->text = sentence;
 
     Log::write("Checking stats season " + std::to_string(game->season));

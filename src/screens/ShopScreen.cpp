@@ -1,7 +1,6 @@
 #include "screens/ShopScreen.h"
 
 #include "core/Game.h"
-#include "save/SaveLoad.h"
 
 #include <string>
 
@@ -72,8 +71,7 @@ void ShopScreen::addItem(std::shared_ptr<Item> item) {
 void ShopScreen::buyItem(std::shared_ptr<Item> item) {
     Game* game = Game::game();
     if (!game || !game->player || !item) return;
-    game->player->buyItem(item);
-    if (SaveLoad* sl = SaveLoad::sl()) sl->SaveGame();
+    game->buyItem(item);
     generateView();
 }
 

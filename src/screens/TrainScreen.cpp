@@ -1,15 +1,9 @@
 #include "screens/TrainScreen.h"
 
 #include "core/Game.h"
-#include "matchday/LowEnergyScreen.h"
-#include "save/SaveLoad.h"
+#include "core/LowEnergyScreenBase.h"
 
 #include <string>
-
-void TrainScreen::awake() {
-    Screen::awake();
-    SharedInstance<TrainScreen>::claim(this);
-}
 
 std::string TrainScreen::skillToString(Player::SkillName skill) {
     switch (skill) {
@@ -34,7 +28,7 @@ void TrainScreen::generateView() {
     if (!game || !game->player) return;
     if (Label* l = energyText.get())
         l->text = "Energy " + std::to_string(static_cast<int>(game->player->energy)) +
-                  "/100, each training costs " + std::to_string(static_cast<int>(kEnergyCost));
+                  "/100, each training costs " + std::to_string(static_cast<int>(Game::kTrainingEnergy));
     const Ref<Label>* labels[] = {&shootPowerText, &passPowerText, &finesseText,
                                   &staminaText,    &speedText,     &strengthText};
     int i = 0;
@@ -74,8 +68,8 @@ void TrainScreen::trainStrength() {
 void TrainScreen::showConfirm() {
     Game* game = Game::game();
     if (!game || !game->player) return;
-    if (game->player->energy < kEnergyCost) {
-        if (LowEnergyScreen* low = LowEnergyScreen::ui()) low->Show(true);
+    if (game->player->energy < Game::kTrainingEnergy) {
+        if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(true);
         return;
     }
     if (Label* l = confirmTitleText.get()) l->text = "TRAIN " + skillToString(trainSkill) + "?";
@@ -88,16 +82,9 @@ void TrainScreen::confirmTrain(bool withAds) {
     const int gain = withAds ? 2 : 1;
     if (Label* l = trainingResultText.get())
         l->text = skillToString(trainSkill) + " +" + std::to_string(gain);
-
-    auto& skills = game->player->skills;
-    Player::Skill skill = skills.count(trainSkill) ? skills[trainSkill] : Player::Skill(trainSkill);
-    skill.level += gain;
-    skills[trainSkill] = skill;
-    game->player->takeEnergy(kEnergyCost);
-
     if (GameObject* o = trainingResultObj.get()) o->setActive(true);
     if (GameObject* o = confirmTrainObj.get()) o->setActive(false);
-    if (SaveLoad* sl = SaveLoad::sl()) sl->SaveGame();
+    game->trainSkill(trainSkill, gain);
     generateView();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 #include "core/Player.h"
-#include "engine/Screen.h"
+#include "core/TrainScreenBase.h"
 
 #include <string>
 
 // Spends energy to raise one skill: pick a skill, confirm, see the result.
-class TrainScreen : public ScreenOf<TrainScreen> {
+class TrainScreen : public ComponentOf<TrainScreen, TrainScreenBase> {
 public:
     // The single shared instance; the ad handler trains through it.
-    static TrainScreen* ui() { return SharedInstance<TrainScreen>::get(); }
+    static TrainScreen* ui() { return dynamic_cast<TrainScreen*>(TrainScreenBase::ui()); }
 
     Ref<Label> shootPowerText;
     Ref<Label> passPowerText;
@@ -23,7 +23,6 @@ public:
     // Optional caption with the energy left, so the cost of a training can be read against it.
     Ref<Label> energyText;
 
-    void awake() override;
     void generateView() override;
 
     void trainShoot();
@@ -34,16 +33,13 @@ public:
     void trainStrength();
     void showConfirm();
     // withAds doubles the gain; the energy check was made when the skill was chosen.
-    void confirmTrain(bool withAds);
+    void confirmTrain(bool withAds) override;
     void cancelTrain();
     void closeTrainingResult();
     void pressBack();
 
     static std::string skillToString(Player::SkillName skill);
     Player::SkillName chosenSkill() const { return trainSkill; }
-
-    // Below this a skill cannot be chosen; one training costs the same.
-    static constexpr float kEnergyCost = 50;
 
 private:
     void choose(Player::SkillName skill);
