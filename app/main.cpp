@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         SdlRenderer draw(renderer);
         Engine engine;
         engine.loadSceneNow(kStartupScene);
-        bool running = true, exposed = true, texting = false;
+        bool running = true, exposed = true, texting = false, phoneBack = false;
         std::vector<InputEvent> events;
         while (running) {
             Uint32 frameStart = SDL_GetTicks();
@@ -99,7 +99,10 @@ int main(int argc, char** argv) {
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_BACKSPACE) events.push_back({InputEvent::Backspace, {}, {}});
                     if (e.key.keysym.sym == SDLK_RETURN) events.push_back({InputEvent::Enter, {}, {}});
-                    if (e.key.keysym.sym == SDLK_AC_BACK) running = false;
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                        events.push_back({InputEvent::Back, {}, {}});
+                        phoneBack = phoneBack || e.key.keysym.sym == SDLK_AC_BACK;
+                    }
                     break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -111,6 +114,9 @@ int main(int argc, char** argv) {
                 }
             }
             engine.frame(events);
+            // The phone's back key on the hub sends the app to the background, as apps do there.
+            if (engine.takeUnhandledBacks() > 0 && phoneBack) SDL_MinimizeWindow(window);
+            phoneBack = false;
             if (Input::wantsText() != texting) {
                 texting = Input::wantsText();
                 texting ? SDL_StartTextInput() : SDL_StopTextInput();

@@ -5,8 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/Wiring.h"
 
 #include <algorithm>
+
+void Game::wire(Wiring& w) const {
+    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("preGameScreen", preGameScreen);
+}
 
 namespace {
 bool contains(const std::vector<std::shared_ptr<Team>>& teams, const std::shared_ptr<Team>& t) {

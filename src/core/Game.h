@@ -15,6 +15,7 @@
 // awake(). The screens change the career only through its operations and the records' own.
 class Game : public ComponentOf<Game>, public GameSave {
 public:
+    void wire(Wiring& w) const override;
     // --- the numbers of the rules, for the code and for every text that quotes them
     static constexpr int kClubsPerLeague = 12;
     static constexpr float kDailyEnergy = 25;     // given back by every new day

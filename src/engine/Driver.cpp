@@ -252,6 +252,9 @@ void Driver::press(Vec2 p) {
 void Driver::move(Vec2 p) {
     frameWith({{InputEvent::PointerMove, p, {}}});
 }
+void Driver::back() {
+    frameWith({{InputEvent::Back, {}, {}}});
+}
 void Driver::release(Vec2 p) {
     frameWith({{InputEvent::PointerUp, p, {}}});
 }

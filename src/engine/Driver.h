@@ -35,6 +35,8 @@ public:
     void press(Vec2 p);
     void move(Vec2 p);
     void release(Vec2 p);
+    // The back key (Escape, the phone's back button), one frame.
+    void back();
 
     bool visible(const std::string& path);
     // The text of the visible label at path (or of the first match), empty when none.

@@ -197,6 +197,15 @@ void Engine::route(const std::vector<InputEvent>& events) {
             if (auto* f = focused_.get()) f->focus(false);
             focused_ = nullptr;
             break;
+        case InputEvent::Back:
+            // A focused field gives up the keyboard first, as a phone's back key does.
+            if (auto* f = focused_.get()) {
+                f->focus(false);
+                focused_ = nullptr;
+                break;
+            }
+            if (scene_ && !scene_->navigator().back()) ++backsUnhandled_;
+            break;
         }
     }
     in.wantsText = focused_.get() && focused_->focused() && UISystem::visible(*focused_->gameObject());
@@ -205,8 +214,12 @@ void Engine::route(const std::vector<InputEvent>& events) {
 void Engine::frame(const std::vector<InputEvent>& events, float dt) {
     running() = this;
     if (!scene_) return;
+    Navigator& nav = scene_->navigator();
+    nav.setDeferred(true);
     route(events);
     scene_->step(dt);
+    nav.apply();
+    nav.setDeferred(false);
     if (!pendingScene_.empty()) {
         std::string next = std::move(pendingScene_);
         pendingScene_.clear();

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct DrawList;
@@ -45,6 +46,10 @@ public:
     // Forgets the current scene (its objects are destroyed).
     void unload();
 
+    // Back keys that no screen took (the hub, or a screen that only goes forward); the
+    // window program decides what that means on its device. Taking the count clears it.
+    int takeUnhandledBacks() { return std::exchange(backsUnhandled_, 0); }
+
 private:
     void route(const std::vector<InputEvent>& events);
     std::unique_ptr<Scene> scene_;
@@ -52,6 +57,7 @@ private:
     std::unique_ptr<DrawList> draw_, previous_;
     bool drawChanged_ = true;
     int loads_ = 0;
+    int backsUnhandled_ = 0;
     struct Press;
     std::unique_ptr<Press> press_;
     Ref<InputField> focused_;

@@ -13,6 +13,7 @@ class GameObject;
 class Scene;
 class Collider2D;
 struct Collision2D;
+class Wiring;
 
 // Something with a life that Refs can watch.
 class Lifetime {
@@ -59,6 +60,9 @@ public:
     virtual void onDestroy() {}
     virtual void onCollisionEnter2D(const Collision2D&) {}
     virtual void onTriggerEnter2D(Collider2D&) {}
+
+    // Names the links the layout must set on this component (see Wiring).
+    virtual void wire(Wiring&) const {}
 
     // A copy for a template copy; handlers added at run time are not part of a copy.
     virtual std::unique_ptr<Component> clone() const = 0;

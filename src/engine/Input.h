@@ -6,7 +6,8 @@
 
 // What the device reported during one frame, in reference pixels.
 struct InputEvent {
-    enum Kind { PointerDown, PointerMove, PointerUp, Text, Backspace, Enter } kind;
+    // Back: Escape on the desktop, the phone's back button.
+    enum Kind { PointerDown, PointerMove, PointerUp, Text, Backspace, Enter, Back } kind;
     Vec2 pos;
     std::string text;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 
 // A link to a scene object (or one of its components) that reads as empty once the object
@@ -15,8 +16,12 @@ public:
     template <class U> Ref(const Ref<U>& o) : p_(o.p_), life_(o.life_) {}
 
     T* get() const { return life_.expired() ? nullptr : p_; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through an empty link is a wiring fault (see Wiring): loud in debug builds.
+    T* operator->() const {
+        assert(get() && "empty link: a field the layout should have set");
+        return get();
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* p) const { return get() == p; }
 

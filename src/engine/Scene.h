@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/GameObject.h"
+#include "engine/Navigator.h"
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ public:
     float time() const { return time_; }
     int frameCount() const { return frames_; }
 
+    // How the scene's screens come and go.
+    Navigator& navigator() { return navigator_; }
+
     // Created the first time it is asked for.
     PhysicsWorld& physics();
     bool hasPhysics() const { return physics_ != nullptr; }
@@ -60,6 +64,7 @@ private:
     std::string name_;
     std::unique_ptr<GameObject> root_;
     std::unique_ptr<PhysicsWorld> physics_;
+    Navigator navigator_;
     std::vector<Timed> timers_;
     std::vector<GameObject*> doomed_;
     long timerSeq_ = 0;

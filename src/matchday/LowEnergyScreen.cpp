@@ -1,16 +1,21 @@
 #include "matchday/LowEnergyScreen.h"
 
 #include "core/Game.h"
+#include "engine/Wiring.h"
+
+void LowEnergyScreen::wire(Wiring& w) const {
+    w("titleText", titleText);
+}
 
 void LowEnergyScreen::Show(std::function<void()> callback) {
     cb = std::move(callback);
-    if (titleText) titleText->text = "LOW ENERGY";
+    titleText->text = "LOW ENERGY";
     setShown(true);
 }
 
 void LowEnergyScreen::Show(bool isLow) {
     cb = nullptr;
-    if (titleText) titleText->text = isLow ? "LOW ENERGY" : "EARN ENERGY";
+    titleText->text = isLow ? "LOW ENERGY" : "EARN ENERGY";
     setShown(true);
 }
 

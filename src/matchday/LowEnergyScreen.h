@@ -7,6 +7,7 @@
 // hiding it runs the stored follow-up. One shared instance, LowEnergyScreen::ui().
 class LowEnergyScreen : public ComponentOf<LowEnergyScreen, LowEnergyScreenBase> {
 public:
+    void wire(Wiring& w) const override;
     static LowEnergyScreen* ui() { return dynamic_cast<LowEnergyScreen*>(LowEnergyScreenBase::ui()); }
 
     Ref<Label> titleText;
@@ -20,6 +21,11 @@ public:
     void Hide() override;
     // The reward of a watched video: +50 energy (at most 100), save, hide.
     void giveEnergy() override;
+    // Closing it is its back: before a match that goes on to the match.
+    bool onBack() override {
+        Hide();
+        return true;
+    }
 
 private:
     std::function<void()> cb;

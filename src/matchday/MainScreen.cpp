@@ -1,6 +1,7 @@
 #include "matchday/MainScreen.h"
 
 #include "core/Game.h"
+#include "engine/Wiring.h"
 #include "matchday/LowEnergyScreen.h"
 #include "screens/TableScreen.h"
 #include "screens/TrainScreen.h"
@@ -8,9 +9,20 @@
 #include <algorithm>
 #include <cmath>
 
+void MainScreen::wire(Wiring& w) const {
+    w("settingsScreen", settingsScreen)("shopScreen", shopScreen)("statsScreen", statsScreen)(
+        "endOfSeasonScreen", endOfSeasonScreen)("tableScreen", tableScreen)("playerNameText", playerNameText)(
+        "ageText", ageText)("energyText", energyText)("moneyText", moneyText)(
+        "shootingPowerText", shootingPowerText)("passingPowerText", passingPowerText)(
+        "finesseText", finesseText)("staminaText", staminaText)("speedText", speedText)(
+        "strengthText", strengthText)("eventText1", eventText1)("eventText2", eventText2)(
+        "eventText3", eventText3)("teamButtonText", teamButtonText)("nextButtonText", nextButtonText)(
+        "energyFillImage", energyFillImage)("perGameText", perGameText)("perGoalText", perGoalText);
+}
+
 namespace {
 void setText(const Ref<Label>& l, std::string text) {
-    if (l) l->text = std::move(text);
+    l->text = std::move(text);
 }
 
 std::string skillText(const Player& p, Player::SkillName s) {
@@ -46,17 +58,13 @@ void MainScreen::generateView() {
     setText(strengthText, skillText(p, S::Strength));
 
     setText(perGameText, "<color=#8DFF5A>$" + std::to_string(p.contract.perGame) + "</color> per game");
-    if (perGoalText) {
-        bool pays = p.contract.perGoal >= 1;
-        if (pays)
-            perGoalText->text = "<color=#8DFF5A>$" + std::to_string(p.contract.perGoal) + "</color> per goal";
-        perGoalText->gameObject()->setActive(pays);
-    }
+    const bool pays = p.contract.perGoal >= 1;
+    if (pays)
+        perGoalText->text = "<color=#8DFF5A>$" + std::to_string(p.contract.perGoal) + "</color> per goal";
+    perGoalText->gameObject()->setActive(pays);
 
-    if (energyFillImage) {
-        energyFillImage->fillAmount = std::clamp(p.energy / 100.0f, 0.0f, 1.0f);
-        energyFillImage->picture = energyFillFor(p.energy);
-    }
+    energyFillImage->fillAmount = std::clamp(p.energy / 100.0f, 0.0f, 1.0f);
+    energyFillImage->picture = energyFillFor(p.energy);
 
     if (game->currentTeam) setText(teamButtonText, game->currentTeam->teamName);
 
@@ -86,7 +94,7 @@ void MainScreen::generateView() {
 
 void MainScreen::showLeagueScreen() {
     Hide();
-    if (tableScreen) tableScreen->Show(false, true);
+    tableScreen->Show(false, true);
 }
 
 void MainScreen::showTrainScreen() {
@@ -96,17 +104,17 @@ void MainScreen::showTrainScreen() {
 
 void MainScreen::showShopScreen() {
     Hide();
-    if (shopScreen) shopScreen->Show();
+    shopScreen->Show();
 }
 
 void MainScreen::showStatScreen() {
     Hide();
-    if (statsScreen) statsScreen->Show();
+    statsScreen->Show();
 }
 
 void MainScreen::showSettingsScreen() {
     Hide();
-    if (settingsScreen) settingsScreen->Show();
+    settingsScreen->Show();
 }
 
 void MainScreen::showPreGame() {
@@ -121,7 +129,7 @@ void MainScreen::nextDay() {
 
     if (league.isEndOfSeason()) {
         Hide();
-        if (endOfSeasonScreen) endOfSeasonScreen->Show();
+        endOfSeasonScreen->Show();
         return;
     }
     if (league.teamHasGameAtDay(game->day, game->currentTeam)) {

@@ -9,6 +9,7 @@ class TableScreen;
 // screens and the button that moves the career on by a day.
 class MainScreen : public ScreenOf<MainScreen> {
 public:
+    void wire(Wiring& w) const override;
     Ref<Screen> settingsScreen;
     Ref<Screen> shopScreen;
     Ref<Screen> statsScreen;

@@ -34,7 +34,7 @@ TrainScreen* buildTrain(Scene& scene) {
     kit::Header h = kit::header(root, "TRAINING");
     bind(h.back, [s] { s->pressBack(); });
 
-    Label* hint = kit::label(root, "trainEnergyText", "", kit::kSmall);
+    Label* hint = kit::label(root, "energyText", "", kit::kSmall);
     hint->color = t.textDim;
     kit::top(hint, kit::kHeaderHeight + 20, 80, kit::kMargin, kit::kMargin);
     s->energyText = hint;
@@ -123,7 +123,7 @@ ShopScreen* buildShop(Scene& scene) {
     kit::Header h = kit::header(root, "SHOP");
     bind(h.back, [s] { s->pressBack(); });
 
-    Label* money = kit::label(root, "shopMoneyText", "", kit::kBody, TextAlign::Center, t.accent);
+    Label* money = kit::label(root, "moneyText", "", kit::kBody, TextAlign::Center, t.accent);
     money->bold = true;
     kit::top(money, kit::kHeaderHeight + 16, 80, kit::kMargin, kit::kMargin);
     s->moneyText = money;
@@ -233,7 +233,10 @@ EndOfSeasonScreen* buildEndOfSeason(Scene& scene) {
     position->wrap = true;
     s->teamPositionText = position;
 
-    Label* scorer = cardText(c, "topScorerText", "TOP SCORER: 25 goals or more!", 700, 120, kit::kBody + 4);
+    Label* scorer =
+        cardText(c, "topScorerText",
+                 "TOP SCORER: " + std::to_string(EndOfSeasonScreen::kTopScorerGoals) + " goals or more!", 700,
+                 120, kit::kBody + 4);
     scorer->bold = true;
     scorer->color = t.good;
     s->topScorerText = scorer->gameObject();

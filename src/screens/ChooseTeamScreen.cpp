@@ -3,8 +3,15 @@
 #include "core/Game.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Wiring.h"
 
 #include <algorithm>
+
+void ChooseTeamScreen::wire(Wiring& w) const {
+    w("teamEntryTemplate", teamEntryTemplate)("teamEntryHolder", teamEntryHolder)("confirmObj", confirmObj)(
+        "teamNameConfirmText", teamNameConfirmText)("leagueNameConfirmText", leagueNameConfirmText)(
+        "perGameConfirmText", perGameConfirmText)("perGoalConfirmText", perGoalConfirmText);
+}
 
 namespace {
 
@@ -33,7 +40,7 @@ Player::Contract ChooseTeamScreen::makeContract(const std::shared_ptr<Team>& tea
 
 void ChooseTeamScreen::generateView() {
     Game* game = Game::game();
-    if (!game || !teamEntryHolder || !teamEntryTemplate) return;
+    if (!game) return;
     teamEntryHolder->destroyChildren();
 
     int ranking = game->player ? game->player->getPlayerRanking() : 0;
@@ -68,15 +75,15 @@ void ChooseTeamScreen::generateView() {
 void ChooseTeamScreen::chooseTeam(Player::Contract contract, std::string leagueName) {
     Log::write("chooseTeam " + (contract.team ? contract.team->teamName : std::string()));
     chosenContract = contract;
-    if (teamNameConfirmText) teamNameConfirmText->text = contract.team ? contract.team->teamName : "";
-    if (leagueNameConfirmText) leagueNameConfirmText->text = leagueName;
-    if (perGameConfirmText) perGameConfirmText->text = pay(contract.perGame, "game");
-    if (perGoalConfirmText) perGoalConfirmText->text = pay(contract.perGoal, "goal");
-    if (confirmObj) confirmObj->setActive(true);
+    teamNameConfirmText->text = contract.team ? contract.team->teamName : "";
+    leagueNameConfirmText->text = leagueName;
+    perGameConfirmText->text = pay(contract.perGame, "game");
+    perGoalConfirmText->text = pay(contract.perGoal, "goal");
+    confirmObj->setActive(true);
 }
 
 void ChooseTeamScreen::confirmSelection() {
-    if (confirmObj) confirmObj->setActive(false);
+    confirmObj->setActive(false);
     Hide();
     Game* game = Game::game();
     if (!game) return;
@@ -86,6 +93,12 @@ void ChooseTeamScreen::confirmSelection() {
         game->newContract(chosenContract);
 }
 
+bool ChooseTeamScreen::onBack() {
+    if (!confirmObj->activeSelf()) return false;
+    cancelSelection();
+    return true;
+}
+
 void ChooseTeamScreen::cancelSelection() {
-    if (confirmObj) confirmObj->setActive(false);
+    confirmObj->setActive(false);
 }

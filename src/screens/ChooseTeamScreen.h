@@ -10,6 +10,7 @@
 // start of a career, and at every season's end (then the current club is always offered).
 class ChooseTeamScreen : public ScreenOf<ChooseTeamScreen> {
 public:
+    void wire(Wiring& w) const override;
     // A row is itself a button with labels "TeamName", "LeagueName", "PerGame", "PerGoal".
     Ref<GameObject> teamEntryTemplate;
     Ref<GameObject> teamEntryHolder;
@@ -30,6 +31,8 @@ public:
     void chooseTeam(Player::Contract contract, std::string leagueName);
     void confirmSelection();
     void cancelSelection();
+    // Closes the confirmation; the list itself has no way back.
+    bool onBack() override;
 
     bool newGameForm() const { return isNewGame; }
 

@@ -2,7 +2,14 @@
 
 #include "core/Game.h"
 #include "engine/Log.h"
+#include "engine/Wiring.h"
 #include "screens/ChooseTeamScreen.h"
+
+void EndOfSeasonScreen::wire(Wiring& w) const {
+    w("chooseTeamScreen", chooseTeamScreen)("leagueNameText", leagueNameText)("champText", champText)(
+        "teamPositionText", teamPositionText)("topScorerText", topScorerText)("playerStatsText",
+                                                                              playerStatsText);
+}
 
 std::string EndOfSeasonScreen::ordinal(int position) {
     const char* suffix = position == 1 ? "st" : position == 2 ? "nd" : position == 3 ? "rd" : "th";
@@ -10,29 +17,28 @@ std::string EndOfSeasonScreen::ordinal(int position) {
 }
 
 void EndOfSeasonScreen::generateView() {
-    if (GameObject* o = champText.get()) o->setActive(false);
-    if (GameObject* o = topScorerText.get()) o->setActive(false);
+    champText->setActive(false);
+    topScorerText->setActive(false);
 
     Game* game = Game::game();
     if (!game || !game->currentLeague || !game->currentTeam) return;
     const auto& league = game->currentLeague;
     const std::string& leagueName = league->leagueName;
-    if (Label* l = leagueNameText.get()) l->text = leagueName;
+    leagueNameText->text = leagueName;
 
     const Game::SeasonOutcome outcome = game->seasonOutcome();
     const int position = outcome.position;
     const std::string start =
         game->currentTeam->teamName + " finished " + ordinal(position) + " in " + leagueName + " league";
     std::string sentence = start + ".";
-    if (outcome.champion)
-        if (GameObject* o = champText.get()) o->setActive(true);
+    if (outcome.champion) champText->setActive(true);
     if (position >= 1 && position <= Game::kPromotedPlaces)
         sentence = outcome.promotedTo
                        ? start + " and will advance to " + outcome.promotedTo->leagueName + " league!"
                        : start + "!";
     else if (outcome.relegatedTo)
         sentence = start + " and will be degraded to " + outcome.relegatedTo->leagueName + " league.";
-    if (Label* l = teamPositionText.get()) l->text = sentence;
+    teamPositionText->text = sentence;
 
     Log::write("Checking stats season " + std::to_string(game->season));
     int goals = 0, assists = 0;
@@ -44,17 +50,15 @@ void EndOfSeasonScreen::generateView() {
             assists = record->assists;
         }
     }
-    if (goals >= kTopScorerGoals)
-        if (GameObject* o = topScorerText.get()) o->setActive(true);
+    if (goals >= kTopScorerGoals) topScorerText->setActive(true);
     Log::write("Goals: " + std::to_string(goals) + " assist: " + std::to_string(assists));
-    if (Label* l = playerStatsText.get())
-        l->text = "you scored " + std::to_string(goals) + " goals and got " + std::to_string(assists) +
-                  " assists this season.";
+    playerStatsText->text = "you scored " + std::to_string(goals) + " goals and got " +
+                            std::to_string(assists) + " assists this season.";
 }
 
 void EndOfSeasonScreen::advance() {
     Game* game = Game::game();
     if (game) game->newSeason();
     Hide();
-    if (ChooseTeamScreen* s = chooseTeamScreen.get()) s->Show();
+    chooseTeamScreen->Show();
 }

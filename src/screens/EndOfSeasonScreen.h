@@ -9,6 +9,7 @@ class ChooseTeamScreen;
 // The look back on a finished season; its one button starts the next season.
 class EndOfSeasonScreen : public ScreenOf<EndOfSeasonScreen> {
 public:
+    void wire(Wiring& w) const override;
     // The offers screen; its Show() opens the season-end form.
     Ref<ChooseTeamScreen> chooseTeamScreen;
     Ref<Label> leagueNameText;

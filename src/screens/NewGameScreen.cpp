@@ -1,19 +1,24 @@
 #include "screens/NewGameScreen.h"
 
+#include "engine/Wiring.h"
 #include "screens/ChooseTeamScreen.h"
 
+void NewGameScreen::wire(Wiring& w) const {
+    w("chooseTeamScreen", chooseTeamScreen)("nameInput", nameInput)("nameTooShortText", nameTooShortText);
+}
+
 void NewGameScreen::awake() {
-    if (nameTooShortText) nameTooShortText->setActive(false);
+    nameTooShortText->setActive(false);
 }
 
 void NewGameScreen::startNewGame() {
     std::string name = nameInput ? nameInput->text : std::string();
     if (name.empty()) {
-        if (nameTooShortText) nameTooShortText->setActive(true);
+        nameTooShortText->setActive(true);
         return;
     }
-    if (nameTooShortText) nameTooShortText->setActive(false);
+    nameTooShortText->setActive(false);
     // As typed: a name of spaces is a name.
-    if (chooseTeamScreen) chooseTeamScreen->Show(name);
+    chooseTeamScreen->Show(name);
     gameObject()->setActive(false);
 }

@@ -7,6 +7,7 @@ class ChooseTeamScreen;
 // it switches itself off once a name is accepted.
 class NewGameScreen : public ComponentOf<NewGameScreen> {
 public:
+    void wire(Wiring& w) const override;
     Ref<ChooseTeamScreen> chooseTeamScreen;
     Ref<InputField> nameInput;
     Ref<GameObject> nameTooShortText;

@@ -1,16 +1,21 @@
 #include "screens/PreGameScreen.h"
 
 #include "core/Game.h"
+#include "engine/Wiring.h"
 #include "screens/TableScreen.h"
+
+void PreGameScreen::wire(Wiring& w) const {
+    w("leagueNameText", leagueNameText)("gamePanelTemplate", gamePanelTemplate)(
+        "gamePanelHolder", gamePanelHolder)("tableScreen", tableScreen);
+}
 
 namespace {} // namespace
 
 void PreGameScreen::generateView() {
     Game* game = Game::game();
     if (!game || !game->currentLeague) return;
-    if (leagueNameText) leagueNameText->text = game->currentLeague->leagueName;
+    leagueNameText->text = game->currentLeague->leagueName;
     League::Matches today = game->currentLeague->getTodaysMatches();
-    if (!gamePanelHolder || !gamePanelTemplate) return;
     gamePanelHolder->destroyChildren();
     for (const League::Match& m : today.matches) {
         GameObject* row = gamePanelTemplate->instantiate(gamePanelHolder.get());
@@ -30,5 +35,5 @@ void PreGameScreen::generateView() {
 
 void PreGameScreen::showTable() {
     Hide();
-    if (tableScreen) tableScreen->Show(true, false);
+    tableScreen->Show(true, false);
 }

@@ -6,6 +6,7 @@ class TableScreen;
 // Today's fixtures in the user's league, before his match; leads on to the table.
 class PreGameScreen : public ScreenOf<PreGameScreen> {
 public:
+    void wire(Wiring& w) const override;
     Ref<Label> leagueNameText;
     // A row: labels "TeamName1" and "TeamName2".
     Ref<GameObject> gamePanelTemplate;

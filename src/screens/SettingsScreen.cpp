@@ -1,14 +1,19 @@
 #include "screens/SettingsScreen.h"
 
 #include "core/Game.h"
+#include "engine/Wiring.h"
+
+void SettingsScreen::wire(Wiring& w) const {
+    w("confirmStartNewGameObj", confirmStartNewGameObj);
+}
 
 void SettingsScreen::Show() {
-    if (GameObject* panel = confirmStartNewGameObj.get()) panel->setActive(false);
+    confirmStartNewGameObj->setActive(false);
     setShown(true);
 }
 
 void SettingsScreen::checkStartNewGame() {
-    if (GameObject* panel = confirmStartNewGameObj.get()) panel->setActive(true);
+    confirmStartNewGameObj->setActive(true);
 }
 
 void SettingsScreen::confirmStartNewGame() {
@@ -18,7 +23,15 @@ void SettingsScreen::confirmStartNewGame() {
 }
 
 void SettingsScreen::cancelStartNewGame() {
-    if (GameObject* panel = confirmStartNewGameObj.get()) panel->setActive(false);
+    confirmStartNewGameObj->setActive(false);
+}
+
+bool SettingsScreen::onBack() {
+    if (confirmStartNewGameObj->activeSelf())
+        cancelStartNewGame();
+    else
+        pressBack();
+    return true;
 }
 
 void SettingsScreen::pressBack() {

@@ -4,6 +4,7 @@
 // Abandoning the running career, after a confirmation.
 class SettingsScreen : public ScreenOf<SettingsScreen> {
 public:
+    void wire(Wiring& w) const override;
     Ref<GameObject> confirmStartNewGameObj;
 
     // Always opens with the confirmation closed.
@@ -12,4 +13,6 @@ public:
     void confirmStartNewGame();
     void cancelStartNewGame();
     void pressBack();
+    // Closes the confirmation, else leaves the screen.
+    bool onBack() override;
 };

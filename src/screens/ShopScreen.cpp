@@ -1,8 +1,13 @@
 #include "screens/ShopScreen.h"
 
 #include "core/Game.h"
+#include "engine/Wiring.h"
 
 #include <string>
+
+void ShopScreen::wire(Wiring& w) const {
+    w("itemPanelTemplate", itemPanelTemplate)("itemHolder", itemHolder)("moneyText", moneyText);
+}
 
 namespace {
 
@@ -20,12 +25,12 @@ bool ShopScreen::isOwned(const Player& player, const Item& item) {
 
 void ShopScreen::generateView() {
     // Old rows stay until the frame ends, marked so they are neither drawn nor found.
-    if (GameObject* holder = itemHolder.get()) holder->destroyChildren();
+    itemHolder->destroyChildren();
     itemList.clear();
 
     Game* game = Game::game();
     if (!game || !game->player) return;
-    if (Label* l = moneyText.get()) l->text = "You have $" + std::to_string(game->player->money);
+    moneyText->text = "You have $" + std::to_string(game->player->money);
     for (Item::Type type : kTypeOrder) {
         for (const auto& category : game->itemCategories) {
             if (category.type != type) continue;
@@ -40,12 +45,10 @@ void ShopScreen::generateView() {
 
 void ShopScreen::addItem(std::shared_ptr<Item> item) {
     if (itemList.size() >= kMaxRows) return;
-    GameObject* holder = itemHolder.get();
-    GameObject* templ = itemPanelTemplate.get();
     Game* game = Game::game();
-    if (!holder || !templ || !item || !game || !game->player) return;
+    if (!item || !game || !game->player) return;
 
-    GameObject* row = templ->instantiate(holder);
+    GameObject* row = itemPanelTemplate->instantiate(itemHolder.get());
     Button* buy = row->findComponent<Button>("BuyButton");
     if (buy) {
         buy->removeAllListeners();
@@ -54,9 +57,7 @@ void ShopScreen::addItem(std::shared_ptr<Item> item) {
         } else {
             buy->interactable = true;
             Ref<ShopScreen> self(this);
-            buy->addListener([self, item] {
-                if (ShopScreen* s = self.get()) s->buyItem(item);
-            });
+            buy->addListener([self, item] { self->buyItem(item); });
         }
     }
     if (Label* l = row->findComponent<Label>("Item Name")) l->text = item->itemName;

@@ -10,6 +10,7 @@ class Player;
 // Sells the next unowned item of every catalogue category, grouped by kind.
 class ShopScreen : public ScreenOf<ShopScreen> {
 public:
+    void wire(Wiring& w) const override;
     // A row: labels "Item Name", "Item Desc" and a button "BuyButton" with a label "Text".
     Ref<GameObject> itemPanelTemplate;
     Ref<GameObject> itemHolder;
@@ -22,6 +23,10 @@ public:
     void addItem(std::shared_ptr<Item> item);
     void buyItem(std::shared_ptr<Item> item);
     void pressBack();
+    bool onBack() override {
+        pressBack();
+        return true;
+    }
 
     // The items of the current view, in row order.
     const std::vector<std::shared_ptr<Item>>& offeredItems() const { return itemList; }

@@ -1,20 +1,22 @@
 #include "screens/StatsScreen.h"
 
 #include "core/Game.h"
+#include "engine/Wiring.h"
 
 #include <string>
 
+void StatsScreen::wire(Wiring& w) const {
+    w("statsEntryHolder", statsEntryHolder)("seasonEntryTemplate", seasonEntryTemplate);
+}
+
 void StatsScreen::generateView() {
-    GameObject* holder = statsEntryHolder.get();
-    GameObject* templ = seasonEntryTemplate.get();
-    if (!holder || !templ) return;
-    holder->destroyChildren();
+    statsEntryHolder->destroyChildren();
 
     Game* game = Game::game();
     if (!game || !game->player) return;
     for (const auto& stats : game->player->seasonStats) {
         if (!stats) continue;
-        GameObject* row = templ->instantiate(holder);
+        GameObject* row = seasonEntryTemplate->instantiate(statsEntryHolder.get());
         const bool current = stats->season == game->season;
         auto fill = [&](const char* name, const std::string& text) {
             Label* l = row->findComponent<Label>(name);

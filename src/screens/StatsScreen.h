@@ -4,10 +4,15 @@
 // One row per season of the career, oldest first; the current season in white.
 class StatsScreen : public ScreenOf<StatsScreen> {
 public:
+    void wire(Wiring& w) const override;
     Ref<GameObject> statsEntryHolder;
     // A row: labels "LeagueText", "TeamText", "GoalsText", "AssistsText", "PointsText".
     Ref<GameObject> seasonEntryTemplate;
 
     void generateView() override;
     void pressBack();
+    bool onBack() override {
+        pressBack();
+        return true;
+    }
 };

@@ -1,6 +1,13 @@
 #include "screens/TableScreen.h"
 
 #include "core/Game.h"
+#include "engine/Wiring.h"
+
+void TableScreen::wire(Wiring& w) const {
+    w("endOfSeasonScreen", endOfSeasonScreen)("leagueNameText", leagueNameText)(
+        "teamEntryHolder", teamEntryHolder)("teamEntryTemplate", teamEntryTemplate)("buttonText", buttonText)(
+        "lowerRightButton", lowerRightButton)("backButton", backButton);
+}
 
 namespace {
 constexpr const char* kColumns[] = {"PosText", "GPText",     "GFText",  "GAText",
@@ -18,9 +25,9 @@ void TableScreen::generateView() {
     Game* game = Game::game();
     if (!game || !game->currentLeague) return;
     League& league = *game->currentLeague;
-    if (leagueNameText) leagueNameText->text = league.leagueName;
+    leagueNameText->text = league.leagueName;
 
-    if (teamEntryHolder && teamEntryTemplate) {
+    {
         teamEntryHolder->destroyChildren();
         league.sortTeams();
         for (size_t i = 0; i < league.teams.size(); ++i) {
@@ -44,13 +51,19 @@ void TableScreen::generateView() {
     }
 
     if (fromMainMenu) {
-        if (backButton) backButton->setActive(true);
-        if (lowerRightButton) lowerRightButton->setActive(false);
+        backButton->setActive(true);
+        lowerRightButton->setActive(false);
     } else {
-        if (backButton) backButton->setActive(false);
-        if (lowerRightButton) lowerRightButton->setActive(true);
-        if (buttonText) buttonText->text = gameDay ? "Play game" : "Continue";
+        backButton->setActive(false);
+        lowerRightButton->setActive(true);
+        buttonText->text = gameDay ? "Play game" : "Continue";
     }
+}
+
+bool TableScreen::onBack() {
+    if (!fromMainMenu) return false;
+    pressContinue();
+    return true;
 }
 
 void TableScreen::pressContinue() {
@@ -62,7 +75,7 @@ void TableScreen::pressContinue() {
     } else if (gameDay) {
         if (game->currentLeague) game->startMatches(game->currentLeague->getTodaysMatches());
     } else if (game->currentLeague && game->currentLeague->isEndOfSeason()) {
-        if (endOfSeasonScreen) endOfSeasonScreen->Show();
+        endOfSeasonScreen->Show();
     } else {
         game->showMainScreen();
     }

@@ -5,6 +5,7 @@
 // before the user's match ("Play game") and after it ("Continue").
 class TableScreen : public ScreenOf<TableScreen> {
 public:
+    void wire(Wiring& w) const override;
     Ref<Screen> endOfSeasonScreen;
     Ref<Label> leagueNameText;
     Ref<GameObject> teamEntryHolder;
@@ -19,6 +20,8 @@ public:
     void generateView() override;
     // Both the lower-right and the back button; where it leads depends on how we were opened.
     void pressContinue();
+    // Only the table opened from the main screen has a way back.
+    bool onBack() override;
 
     bool isGameDay() const { return gameDay; }
     bool isFromMainMenu() const { return fromMainMenu; }

@@ -2,8 +2,17 @@
 
 #include "core/Game.h"
 #include "core/LowEnergyScreenBase.h"
+#include "engine/Wiring.h"
 
 #include <string>
+
+void TrainScreen::wire(Wiring& w) const {
+    w("shootPowerText", shootPowerText)("passPowerText", passPowerText)("finesseText", finesseText)(
+        "staminaText", staminaText)("speedText", speedText)("strengthText", strengthText)(
+        "confirmTrainObj", confirmTrainObj)("confirmTitleText", confirmTitleText)(
+        "trainingResultObj", trainingResultObj)("trainingResultText", trainingResultText)("energyText",
+                                                                                          energyText);
+}
 
 std::string TrainScreen::skillToString(Player::SkillName skill) {
     switch (skill) {
@@ -26,15 +35,13 @@ std::string TrainScreen::skillToString(Player::SkillName skill) {
 void TrainScreen::generateView() {
     Game* game = Game::game();
     if (!game || !game->player) return;
-    if (Label* l = energyText.get())
-        l->text = "Energy " + std::to_string(static_cast<int>(game->player->energy)) +
-                  "/100, each training costs " + std::to_string(static_cast<int>(Game::kTrainingEnergy));
+    energyText->text = "Energy " + std::to_string(static_cast<int>(game->player->energy)) +
+                       "/100, each training costs " + std::to_string(static_cast<int>(Game::kTrainingEnergy));
     const Ref<Label>* labels[] = {&shootPowerText, &passPowerText, &finesseText,
                                   &staminaText,    &speedText,     &strengthText};
     int i = 0;
     for (Player::SkillName skill : Player::allSkills) {
-        Label* l = labels[i++]->get();
-        if (!l) continue;
+        Label* l = labels[i++]->operator->();
         auto it = game->player->skills.find(skill);
         const int level = it != game->player->skills.end() ? it->second.level : 0;
         l->text = "LEVEL: " + std::to_string(level);
@@ -72,29 +79,38 @@ void TrainScreen::showConfirm() {
         if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(true);
         return;
     }
-    if (Label* l = confirmTitleText.get()) l->text = "TRAIN " + skillToString(trainSkill) + "?";
-    if (GameObject* o = confirmTrainObj.get()) o->setActive(true);
+    confirmTitleText->text = "TRAIN " + skillToString(trainSkill) + "?";
+    confirmTrainObj->setActive(true);
 }
 
 void TrainScreen::confirmTrain(bool withAds) {
     Game* game = Game::game();
     if (!game || !game->player) return;
     const int gain = withAds ? 2 : 1;
-    if (Label* l = trainingResultText.get())
-        l->text = skillToString(trainSkill) + " +" + std::to_string(gain);
-    if (GameObject* o = trainingResultObj.get()) o->setActive(true);
-    if (GameObject* o = confirmTrainObj.get()) o->setActive(false);
+    trainingResultText->text = skillToString(trainSkill) + " +" + std::to_string(gain);
+    trainingResultObj->setActive(true);
+    confirmTrainObj->setActive(false);
     game->trainSkill(trainSkill, gain);
     generateView();
 }
 
 void TrainScreen::cancelTrain() {
-    if (GameObject* o = confirmTrainObj.get()) o->setActive(false);
+    confirmTrainObj->setActive(false);
 }
 
 void TrainScreen::closeTrainingResult() {
-    if (GameObject* o = confirmTrainObj.get()) o->setActive(false);
-    if (GameObject* o = trainingResultObj.get()) o->setActive(false);
+    confirmTrainObj->setActive(false);
+    trainingResultObj->setActive(false);
+}
+
+bool TrainScreen::onBack() {
+    if (trainingResultObj->activeSelf())
+        closeTrainingResult();
+    else if (confirmTrainObj->activeSelf())
+        cancelTrain();
+    else
+        pressBack();
+    return true;
 }
 
 void TrainScreen::pressBack() {

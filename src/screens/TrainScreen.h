@@ -7,6 +7,7 @@
 // Spends energy to raise one skill: pick a skill, confirm, see the result.
 class TrainScreen : public ComponentOf<TrainScreen, TrainScreenBase> {
 public:
+    void wire(Wiring& w) const override;
     // The single shared instance; the ad handler trains through it.
     static TrainScreen* ui() { return dynamic_cast<TrainScreen*>(TrainScreenBase::ui()); }
 
@@ -37,6 +38,8 @@ public:
     void cancelTrain();
     void closeTrainingResult();
     void pressBack();
+    // Closes the open panel, else leaves the screen.
+    bool onBack() override;
 
     static std::string skillToString(Player::SkillName skill);
     Player::SkillName chosenSkill() const { return trainSkill; }

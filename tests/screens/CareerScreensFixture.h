@@ -42,6 +42,14 @@ protected:
         ASSERT_TRUE(d->visible("MainScreen/nextDay"));
     }
 
+    // Lets free days pass until the user's club plays today.
+    void walkToMatchDay() {
+        for (int guard = 0; guard < 100; ++guard) {
+            if (game().currentLeague->teamHasGameAtDay(game().day, game().currentTeam)) return;
+            tap("MainScreen/nextDay");
+        }
+        FAIL() << "the user's club never plays";
+    }
     void tap(const std::string& path) {
         std::string why;
         EXPECT_TRUE(d->tap(path, &why)) << path << ": " << why;

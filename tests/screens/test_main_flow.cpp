@@ -15,13 +15,6 @@ namespace {
 class MainFlow : public CareerScreensFixture {
 protected:
     // Free days until the user's club plays today.
-    void walkToMatchDay() {
-        for (int guard = 0; guard < 100; ++guard) {
-            if (game().currentLeague->teamHasGameAtDay(game().day, game().currentTeam)) return;
-            tap("MainScreen/nextDay");
-        }
-        FAIL() << "the user's club never plays";
-    }
     int leagueIndex(const std::shared_ptr<Team>& t) {
         for (size_t i = 0; i < game().leagues.size(); ++i) {
             auto& teams = game().leagues[i]->teams;

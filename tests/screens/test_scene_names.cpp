@@ -3,6 +3,7 @@
 #include "CareerScreensFixture.h"
 
 #include "engine/Picture.h"
+#include "engine/Wiring.h"
 #include "matchday/LowEnergyScreen.h"
 #include "matchday/MainScreen.h"
 #include "screens/ChooseTeamScreen.h"
@@ -116,40 +117,44 @@ TEST_F(SceneNames, TheNamedObjectsOfEveryScreenExist) {
         EXPECT_NE(d->find(p), nullptr) << p;
 }
 
-TEST_F(SceneNames, EveryFieldIsWiredAndEveryRowHasTheLabelsTheCodeReads) {
+TEST_F(SceneNames, EveryRegisteredLinkIsSetToTheObjectItNames) {
+    showEverything();
+    int wires = 0;
+    d->scene()->root().visit([&](GameObject& o) {
+        for (const auto& c : o.components()) {
+            Wiring w;
+            c->wire(w);
+            for (const auto& wire : w.wires) {
+                ++wires;
+                const std::string where = Driver::pathOf(o) + " ." + wire.name;
+                if (!wire.target) {
+                    ADD_FAILURE() << where << " is not set";
+                    continue;
+                }
+                EXPECT_TRUE(Wiring::namesMatch(wire.name, wire.target->name))
+                    << where << " points at " << Driver::pathOf(*wire.target);
+            }
+        }
+    });
+    EXPECT_GT(wires, 0);
+}
+
+TEST_F(SceneNames, EveryRowTemplateHasTheLabelsTheCodeReads) {
     showEverything();
     auto* main = component<MainScreen>("MainScreen");
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->settingsScreen && main->shopScreen && main->statsScreen && main->endOfSeasonScreen &&
-                main->tableScreen);
-    EXPECT_TRUE(main->playerNameText && main->ageText && main->energyText && main->moneyText);
-    EXPECT_TRUE(main->shootingPowerText && main->passingPowerText && main->finesseText && main->staminaText &&
-                main->speedText && main->strengthText);
-    EXPECT_TRUE(main->eventText1 && main->eventText2 && main->eventText3 && main->teamButtonText &&
-                main->nextButtonText && main->energyFillImage && main->perGameText && main->perGoalText);
     for (const std::string& pic : {main->redEnergyFill, main->greenEnergyFill, main->yellowEnergyFill})
         EXPECT_NE(Pictures::find(pic), nullptr) << pic;
 
     auto* game = Game::game();
-    EXPECT_TRUE(game->mainScreen && game->preGameScreen && game->newGameScreen);
     EXPECT_EQ(game->leagues.size(), 4u);
     EXPECT_FALSE(game->itemCategories.empty());
     ASSERT_FALSE(game->playerSprites.empty());
     for (const auto& pic : game->playerSprites)
         EXPECT_NE(Pictures::find(pic), nullptr) << pic;
 
-    auto* low = LowEnergyScreen::ui();
-    ASSERT_NE(low, nullptr);
-    EXPECT_TRUE(low->titleText);
-
-    auto* newGame = component<NewGameScreen>("NewGameScreen");
-    ASSERT_NE(newGame, nullptr);
-    EXPECT_TRUE(newGame->chooseTeamScreen && newGame->nameInput && newGame->nameTooShortText);
-
     auto* choose = component<ChooseTeamScreen>("ChooseTeamScreen");
     ASSERT_NE(choose, nullptr);
-    EXPECT_TRUE(choose->teamEntryHolder && choose->confirmObj && choose->teamNameConfirmText &&
-                choose->leagueNameConfirmText && choose->perGameConfirmText && choose->perGoalConfirmText);
     expectChildren(choose->teamEntryTemplate, "offer row", {"TeamName", "LeagueName", "PerGame", "PerGoal"});
     EXPECT_NE(choose->teamEntryTemplate->getComponent<Button>(), nullptr);
     // Templates stand beside their lists, never in them.
@@ -157,42 +162,22 @@ TEST_F(SceneNames, EveryFieldIsWiredAndEveryRowHasTheLabelsTheCodeReads) {
 
     auto* table = component<TableScreen>("TableScreen");
     ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(table->endOfSeasonScreen && table->leagueNameText && table->teamEntryHolder &&
-                table->buttonText && table->lowerRightButton && table->backButton);
     expectChildren(table->teamEntryTemplate, "table row",
                    {"PosText", "NameText", "GPText", "GFText", "GAText", "GDText", "PointsText"});
     EXPECT_NE(table->teamEntryTemplate->parent(), table->teamEntryHolder.get());
 
     auto* pre = component<PreGameScreen>("PreGameScreen");
     ASSERT_NE(pre, nullptr);
-    EXPECT_TRUE(pre->leagueNameText && pre->gamePanelHolder && pre->tableScreen);
     expectChildren(pre->gamePanelTemplate, "fixture row", {"TeamName1", "TeamName2"});
 
     auto* shop = component<ShopScreen>("ShopScreen");
     ASSERT_NE(shop, nullptr);
-    EXPECT_TRUE(shop->itemHolder);
     expectChildren(shop->itemPanelTemplate, "shop row", {"Item Name", "Item Desc", "BuyButton"});
 
     auto* stats = component<StatsScreen>("StatsScreen");
     ASSERT_NE(stats, nullptr);
-    EXPECT_TRUE(stats->statsEntryHolder);
     expectChildren(stats->seasonEntryTemplate, "season row",
                    {"LeagueText", "TeamText", "GoalsText", "AssistsText", "PointsText"});
-
-    auto* train = TrainScreen::ui();
-    ASSERT_NE(train, nullptr);
-    EXPECT_TRUE(train->shootPowerText && train->passPowerText && train->finesseText && train->staminaText &&
-                train->speedText && train->strengthText && train->confirmTrainObj &&
-                train->trainingResultObj && train->trainingResultText);
-
-    auto* season = component<EndOfSeasonScreen>("EndOfSeasonScreen");
-    ASSERT_NE(season, nullptr);
-    EXPECT_TRUE(season->chooseTeamScreen && season->leagueNameText && season->champText &&
-                season->teamPositionText && season->topScorerText && season->playerStatsText);
-
-    auto* settings = component<SettingsScreen>("SettingsScreen");
-    ASSERT_NE(settings, nullptr);
-    EXPECT_TRUE(settings->confirmStartNewGameObj);
 }
 
 TEST_F(SceneNames, EveryPathTheScenariosUseExists) {
