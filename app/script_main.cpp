@@ -1,25 +1,21 @@
-// pitchlife-script: runs the real game headless, one command per line.
+// pitchlife-script: runs the real game headless, one command per line (`help` lists them).
 //   pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME] FILE|-
 // Exits 0 when every line passed, 1 with the line number and the reason at the first line
 // that failed, 2 on bad arguments or an unreadable file.
-#include "engine/Draw.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SdlRenderer.h"
 #include "scenes/Scenes.h"
-#include "scenes/ScriptState.h"
+#include "scenes/ScriptCommands.h"
 
 #include <SDL.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 int usage(const std::string& why) {
@@ -31,38 +27,6 @@ int usage(const std::string& why) {
 bool parseInt(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-bool parseFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size() && out >= 0 && out < 1e6f;
-}
-
-// Splits "cmd arg rest..." at single spaces: the command, its first word and the rest kept as is.
-struct Line {
-    std::string cmd, path, rest;
-    bool hasRest = false;
-};
-Line split(const std::string& s) {
-    Line l;
-    size_t a = s.find(' ');
-    l.cmd = s.substr(0, a);
-    if (a == std::string::npos) return l;
-    size_t b = s.find(' ', a + 1);
-    l.path = s.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-    if (b != std::string::npos) {
-        l.rest = s.substr(b + 1);
-        l.hasRest = true;
-    }
-    return l;
-}
-
-bool safeShotName(const std::string& n) {
-    if (n.empty() || n.size() > 100 || n == "." || n == "..") return false;
-    for (char c : n)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
-    return true;
 }
 } // namespace
 
@@ -96,6 +60,8 @@ int main(int argc, char** argv) {
     if (file.empty()) return usage("no scenario file");
     std::ifstream in;
     if (file != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(file, ec)) return usage(file + " is a directory, not a scenario");
         in.open(file);
         if (!in) return usage("cannot read " + file);
     }
@@ -112,93 +78,8 @@ int main(int argc, char** argv) {
     {
         Driver d(dataDir, static_cast<uint64_t>(seed), scene);
         d.start();
-        std::string raw;
-        int lineNo = 0;
-        while (std::getline(src, raw)) {
-            ++lineNo;
-            if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-            size_t first = raw.find_first_not_of(' ');
-            if (first == std::string::npos || raw[first] == '#') continue;
-            Line l = split(raw.substr(first));
-            std::string why;
-            bool ok = true;
-            auto needPath = [&]() {
-                if (l.path.empty()) why = l.cmd + " needs a path";
-                return !l.path.empty();
-            };
-            if (l.cmd == "frames") {
-                long long n;
-                ok = parseInt(l.path, n) && n >= 0 && n <= 10'000'000 && !l.hasRest;
-                if (ok)
-                    d.frames(static_cast<int>(n));
-                else
-                    why = "frames needs a count";
-            } else if (l.cmd == "wait") {
-                float s;
-                ok = parseFloat(l.path, s) && !l.hasRest;
-                if (ok)
-                    d.wait(s);
-                else
-                    why = "wait needs seconds";
-            } else if (l.cmd == "tap") {
-                ok = needPath() && d.tap(l.path, &why);
-            } else if (l.cmd == "type") {
-                ok = needPath() && d.type(l.path, l.rest, &why);
-            } else if (l.cmd == "expect") {
-                ok = needPath() && d.expect(l.path, l.rest, &why);
-            } else if (l.cmd == "visible" || l.cmd == "hidden") {
-                ok = needPath();
-                if (ok) {
-                    bool v = d.visible(l.path);
-                    ok = (l.cmd == "visible") == v;
-                    if (!ok) why = l.path + (v ? " is visible" : " is not visible");
-                }
-            } else if (l.cmd == "until") {
-                float s = 600;
-                ok = needPath() && (!l.hasRest || parseFloat(l.rest, s));
-                if (!ok && why.empty()) why = "until takes a path and seconds";
-                if (ok) ok = d.until(l.path, s, &why);
-            } else if (l.cmd == "press" || l.cmd == "move" || l.cmd == "release") {
-                float x, y;
-                ok = parseFloat(l.path, x) && parseFloat(l.rest, y);
-                if (!ok)
-                    why = l.cmd + " needs X Y in reference pixels";
-                else if (l.cmd == "press")
-                    d.press({x, y});
-                else if (l.cmd == "move")
-                    d.move({x, y});
-                else
-                    d.release({x, y});
-            } else if (l.cmd == "dump") {
-                std::cout << d.dump();
-            } else if (l.cmd == "state") {
-                std::cout << scriptState(d.scene() ? d.scene()->name() : std::string()) << "\n";
-            } else if (l.cmd == "shot") {
-                ok = safeShotName(l.path) && !l.hasRest;
-                if (!ok)
-                    why = "shot needs a plain file name";
-                else {
-                    std::error_code ec;
-                    std::filesystem::create_directories(shots, ec);
-                    ok = SdlRenderer::savePng(d.engine().drawList(), shots + "/" + l.path + ".png", 540, 960,
-                                              &why);
-                }
-            } else if (l.cmd == "restart") {
-                d.restart();
-            } else if (l.cmd == "log") {
-                for (auto& s : Log::take())
-                    std::cout << s << "\n";
-            } else {
-                ok = false;
-                why = "unknown command " + l.cmd;
-            }
-            if (!ok) {
-                std::cout << "line " << lineNo << ": " << why << "\n";
-                status = 1;
-                break;
-            }
-        }
-        std::cout.flush();
+        ScriptContext ctx{d, std::cout, shots};
+        status = ScriptCommands::run(src, ctx);
     }
     SdlRenderer::closeFonts();
     SDL_Quit();
