@@ -142,7 +142,7 @@ void Game::advanceDay() {
     save();
 }
 
-void Game::startMatches(League::Matches matchDay) {
+void Game::startMatches(const League::Matches& matchDay) {
     for (const League::Match& m : matchDay.matches) {
         if (m.team1 != currentTeam && m.team2 != currentTeam) continue;
         if (matchScreen) {

@@ -67,7 +67,7 @@ public:
 
     // --- days and seasons
     void advanceDay();
-    void startMatches(League::Matches matchDay);
+    void startMatches(const League::Matches& matchDay);
     void newSeason();
     void newContract(Player::Contract contract);
     bool isTopLeague(const std::shared_ptr<League>& league) const;

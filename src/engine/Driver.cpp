@@ -97,7 +97,7 @@ void Driver::restart() {
     start();
 }
 
-void Driver::frameWith(std::vector<InputEvent> events) {
+void Driver::frameWith(const std::vector<InputEvent>& events) {
     engine_->frame(events);
 }
 
@@ -194,6 +194,11 @@ bool Driver::tap(const std::string& path, std::string* why) {
         if (why) *why = "no visible, touchable, interactable button at " + path;
         return false;
     }
+    return tapButton(*button, why);
+}
+
+bool Driver::tapButton(Button& b, std::string* why) {
+    Button* button = &b;
     GameObject* obj = button->gameObject();
     Rect r = UISystem::rectOf(*obj);
     // Aim at the part of the button that shows through any scroll view it sits in.
@@ -205,7 +210,7 @@ bool Driver::tap(const std::string& path, std::string* why) {
     frameWith({{InputEvent::PointerDown, c, {}}});
     frameWith({{InputEvent::PointerUp, c, {}}});
     if (ref && ref->clicks() == before) {
-        if (why) *why = "the tap on " + path + " was taken by something above it";
+        if (why) *why = "the tap on " + pathOf(*obj) + " was taken by something above it";
         return false;
     }
     return true;

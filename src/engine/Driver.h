@@ -29,6 +29,8 @@ public:
 
     // Each answers false and fills `why` when the command cannot be carried out.
     bool tap(const std::string& path, std::string* why = nullptr);
+    // Taps the button itself (press and release on its visible centre), one frame each.
+    bool tapButton(Button& button, std::string* why = nullptr);
     bool type(const std::string& path, const std::string& text, std::string* why = nullptr);
     bool expect(const std::string& path, const std::string& text, std::string* why = nullptr);
     bool until(const std::string& path, float seconds, std::string* why = nullptr);
@@ -56,7 +58,7 @@ public:
     const std::string& startScene() const { return startScene_; }
 
 private:
-    void frameWith(std::vector<InputEvent> events);
+    void frameWith(const std::vector<InputEvent>& events);
     std::unique_ptr<Engine> engine_;
     std::string startScene_;
 };

@@ -23,7 +23,8 @@ public:
 protected:
     Lifetime() = default;
     Lifetime(const Lifetime&) : life_(std::make_shared<int>(0)) {}
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // An assigned object keeps its own life: the Refs watching it stay with it.
+    Lifetime& operator=(const Lifetime&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
 private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

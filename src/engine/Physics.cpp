@@ -57,8 +57,11 @@ public:
     void BeginContact(b2Contact* contact) override {
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
-        auto* ca = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
-        auto* cb = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+        // Box2D keeps our collider in its user data as an integer; it was a pointer going in.
+        auto* ca =
+            reinterpret_cast<Collider2D*>(fa->GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
+        auto* cb =
+            reinterpret_cast<Collider2D*>(fb->GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
         if (!ca || !cb) return;
         Event e;
         e.a = ca;

@@ -94,6 +94,7 @@ struct Link {
     PhysicsWorld::Body* body = nullptr;
     Link() = default;
     Link(const Link&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): an assigned link keeps its own body
     Link& operator=(const Link&) { return *this; }
     PhysicsWorld* get() const { return body ? world.get() : nullptr; }
 };
@@ -194,7 +195,7 @@ private:
         bool colliding = true;
         Built() = default;
         Built(const Built&) {}
-        Built& operator=(const Built&) { return *this; }
+        Built& operator=(const Built&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     } built_;
 };
 

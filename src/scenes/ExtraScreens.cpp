@@ -96,7 +96,7 @@ TrainScreen* buildTrain(Scene& scene) {
     // until the ad handler lands and binds it; it sits below the card, so the card reads the
     // same with or without it.
     Button* watchAd = kit::button(confirm.root, "watchAdTraining", "WATCH A VIDEO: +2 LEVELS");
-    kit::centre(watchAd, 920, kit::kButtonHeight, 0, 520 / 2 + 40 + kit::kButtonHeight / 2);
+    kit::centre(watchAd, 920, kit::kButtonHeight, 0, 520 / 2.0f + 40 + kit::kButtonHeight / 2);
     watchAd->gameObject()->setActive(false);
 
     // The result of a training.
@@ -109,7 +109,7 @@ TrainScreen* buildTrain(Scene& scene) {
     resultText->color = t.good;
     s->trainingResultText = resultText;
     Button* close = kit::button(result.card, "closeTrainingResult", "OK");
-    kit::at(close, (820 - 400) / 2, 300, 400, kit::kButtonHeight);
+    kit::at(close, (820 - 400) / 2.0f, 300, 400, kit::kButtonHeight);
     bind(close, [s] { s->closeTrainingResult(); });
     return s;
 }

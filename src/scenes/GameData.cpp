@@ -2,6 +2,7 @@
 
 #include "engine/Picture.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace gamedata {
@@ -59,7 +60,7 @@ Picture solid(uint32_t top, uint32_t bottom) {
         uint32_t c = 0xFF;
         for (int shift = 16; shift >= 0; shift -= 8) {
             float a = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
-            c |= uint32_t(a + (b - a) * t + 0.5f) << (shift + 8);
+            c |= uint32_t(std::lround(a + (b - a) * t)) << (shift + 8);
         }
         for (int x = 0; x < w; ++x)
             p.pixels[y * w + x] = c;

@@ -43,8 +43,8 @@ bool safeShotName(const std::string& n) {
 using Run = std::function<bool(ScriptContext&, const ScriptLine&, std::string&)>;
 
 // A command that takes a path and nothing or the rest of the line.
-Run withPath(std::function<bool(ScriptContext&, const ScriptLine&, std::string&)> fn) {
-    return [fn](ScriptContext& c, const ScriptLine& l, std::string& why) {
+Run withPath(Run fn) {
+    return [fn = std::move(fn)](ScriptContext& c, const ScriptLine& l, std::string& why) {
         if (!l.hasWord) {
             why = l.cmd + " needs a path";
             return false;

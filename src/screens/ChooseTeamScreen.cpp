@@ -72,7 +72,7 @@ void ChooseTeamScreen::generateView() {
     }
 }
 
-void ChooseTeamScreen::chooseTeam(Player::Contract contract, std::string leagueName) {
+void ChooseTeamScreen::chooseTeam(const Player::Contract& contract, const std::string& leagueName) {
     Log::write("chooseTeam " + (contract.team ? contract.team->teamName : std::string()));
     chosenContract = contract;
     teamNameConfirmText->text = contract.team ? contract.team->teamName : "";

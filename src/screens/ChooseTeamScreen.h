@@ -28,7 +28,7 @@ public:
     void Show() override;
     void generateView() override;
     static Player::Contract makeContract(const std::shared_ptr<Team>& team, const League& league);
-    void chooseTeam(Player::Contract contract, std::string leagueName);
+    void chooseTeam(const Player::Contract& contract, const std::string& leagueName);
     void confirmSelection();
     void cancelSelection();
     // Closes the confirmation; the list itself has no way back.

@@ -43,7 +43,7 @@ void ShopScreen::generateView() {
     }
 }
 
-void ShopScreen::addItem(std::shared_ptr<Item> item) {
+void ShopScreen::addItem(const std::shared_ptr<Item>& item) {
     if (itemList.size() >= kMaxRows) return;
     Game* game = Game::game();
     if (!item || !game || !game->player) return;
@@ -69,7 +69,7 @@ void ShopScreen::addItem(std::shared_ptr<Item> item) {
     row->setActive(true);
 }
 
-void ShopScreen::buyItem(std::shared_ptr<Item> item) {
+void ShopScreen::buyItem(const std::shared_ptr<Item>& item) {
     Game* game = Game::game();
     if (!game || !game->player || !item) return;
     game->buyItem(item);

@@ -20,8 +20,8 @@ public:
     static constexpr size_t kMaxRows = 8;
 
     void generateView() override;
-    void addItem(std::shared_ptr<Item> item);
-    void buyItem(std::shared_ptr<Item> item);
+    void addItem(const std::shared_ptr<Item>& item);
+    void buyItem(const std::shared_ptr<Item>& item);
     void pressBack();
     bool onBack() override {
         pressBack();

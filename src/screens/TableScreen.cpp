@@ -70,11 +70,10 @@ void TableScreen::pressContinue() {
     Hide();
     Game* game = Game::game();
     if (!game) return;
-    if (fromMainMenu) {
-        game->showMainScreen();
-    } else if (gameDay) {
+    // From the hub, or on an ordinary day after the match, the way leads back to the hub.
+    if (!fromMainMenu && gameDay) {
         if (game->currentLeague) game->startMatches(game->currentLeague->getTodaysMatches());
-    } else if (game->currentLeague && game->currentLeague->isEndOfSeason()) {
+    } else if (!fromMainMenu && game->currentLeague && game->currentLeague->isEndOfSeason()) {
         endOfSeasonScreen->Show();
     } else {
         game->showMainScreen();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using P = AnimationClip::Property;
@@ -27,7 +29,7 @@ struct AnimatorTest : ::testing::Test {
     Image* img = badge->addComponent<Image>();
 
     void run(float seconds) {
-        for (int i = 0; i < int(seconds * 30 + 0.5f); ++i)
+        for (long i = 0; i < std::lround(seconds * 30); ++i)
             scene.step(1 / 30.f);
     }
 };

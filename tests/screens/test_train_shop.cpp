@@ -233,7 +233,7 @@ TEST(ShopOwnership, ByContent) {
     Item boot("Boot", "grip", 3, 100, Skill::ShootingPower);
     p.ownedItems = {std::make_shared<Item>(boot)};
     EXPECT_TRUE(ShopScreen::isOwned(p, boot));
-    for (Item other :
+    for (const Item& other :
          {Item("Boot", "grip", 3, 101, Skill::ShootingPower),
           Item("Boot", "grip", 4, 100, Skill::ShootingPower),
           Item("Boot", "slip", 3, 100, Skill::ShootingPower),

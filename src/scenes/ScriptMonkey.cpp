@@ -1,0 +1,105 @@
+#include "scenes/ScriptMonkey.h"
+
+#include "engine/UI.h"
+#include "scenes/ScriptCommands.h"
+
+#include <charconv>
+#include <random>
+#include <vector>
+
+namespace {
+struct Targets {
+    std::vector<Ref<Button>> buttons;
+    std::vector<Ref<InputField>> fields;
+};
+
+Targets targets(Driver& d) {
+    Targets t;
+    if (!d.scene()) return t;
+    d.scene()->root().visit([&](GameObject& o) {
+        if (o.pendingDestroy() || !UISystem::touchable(o)) return;
+        if (auto* b = o.getComponent<Button>(); b && b->enabled() && b->interactable)
+            t.buttons.emplace_back(b);
+        if (auto* f = o.getComponent<InputField>(); f && f->enabled()) t.fields.emplace_back(f);
+    });
+    return t;
+}
+
+// Bytes a hostile keyboard or paste might deliver: words, long runs, mark-up, broken UTF-8.
+std::string randomText(std::mt19937_64& rng) {
+    static const char* samples[] = {"Alex",
+                                    " ",
+                                    "<color=#FF0000>red</color>",
+                                    "Ünïcødé 李 ⚽",
+                                    "\xC0\xAF",
+                                    "\xED\xA0\x80",
+                                    "\xF4\x90\x80\x80",
+                                    "\xE2\x82",
+                                    "a very long name that goes on and on past any limit"};
+    std::string s = samples[rng() % std::size(samples)];
+    if (rng() % 4 == 0)
+        for (int i = 0; i < 8; ++i)
+            s.push_back(static_cast<char>(rng() % 256));
+    return s;
+}
+
+bool monkey(ScriptContext& c, const ScriptLine& l, std::string& why) {
+    long long n = 0;
+    auto r = std::from_chars(l.word.data(), l.word.data() + l.word.size(), n);
+    if (r.ec != std::errc() || r.ptr != l.word.data() + l.word.size() || n < 0 || n > 1'000'000) {
+        why = "monkey needs a count of actions";
+        return false;
+    }
+    Driver& d = c.driver;
+    // Its own generator: the game's draws stay those of the run's seed.
+    std::mt19937_64 rng(0x5eed ^ static_cast<unsigned long long>(n));
+    constexpr int kStuckFrames = 30 * 120; // two minutes of game time with nothing to touch
+    int stuck = 0;
+    for (long long i = 0; i < n; ++i) {
+        Targets t = targets(d);
+        const unsigned pick = rng() % 100;
+        if (t.buttons.empty() && t.fields.empty()) {
+            // Nothing to tap: a timed step, a mini-game or a transition; raw touches and time.
+            if (++stuck > kStuckFrames / 10) {
+                why = "no way on: nothing to tap for two minutes of game time (after " + std::to_string(i) +
+                      " actions)";
+                return false;
+            }
+            Vec2 p{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
+            d.press(p);
+            d.move({p.x + static_cast<float>(rng() % 400) - 200, p.y + static_cast<float>(rng() % 400)});
+            d.release(p);
+            d.frames(7);
+            continue;
+        }
+        stuck = 0;
+        if (pick < 70 && !t.buttons.empty()) {
+            Button* b = t.buttons[rng() % t.buttons.size()].get();
+            if (b) d.tapButton(*b);
+        } else if (pick < 80 && !t.fields.empty()) {
+            if (InputField* f = t.fields[rng() % t.fields.size()].get()) {
+                f->setText(randomText(rng));
+                d.frames(1);
+            }
+        } else if (pick < 88) {
+            d.back();
+        } else if (pick < 96) {
+            Vec2 p{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
+            d.press(p);
+            d.move({static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)});
+            d.release({static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)});
+        } else {
+            d.frames(static_cast<int>(rng() % 90));
+        }
+    }
+    return true;
+}
+} // namespace
+
+void registerMonkeyCommand() {
+    ScriptCommands::add(
+        {"monkey", "N",
+         "N random actions of a restless user: taps, text, back, drags; fails when the game is "
+         "left with no way on",
+         monkey});
+}
