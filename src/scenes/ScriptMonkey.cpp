@@ -11,15 +11,29 @@ namespace {
 struct Targets {
     std::vector<Ref<Button>> buttons;
     std::vector<Ref<InputField>> fields;
+    std::vector<Ref<Button>> forward; // the controls that move a career on
 };
+
+// A restless user still mostly presses on: so the runs get through match days and seasons.
+bool movesOn(const std::string& name) {
+    static const char* names[] = {"nextDay",          "startNewGame", "confirmSelection", "showTable",
+                                  "lowerRightButton", "setSpeed",     "speed3x",          "continueButton",
+                                  "showPostGame",     "advance",      "closeAd",          "onYesClick",
+                                  "onCloseClick",     "Hide"};
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
 
 Targets targets(Driver& d) {
     Targets t;
     if (!d.scene()) return t;
     d.scene()->root().visit([&](GameObject& o) {
         if (o.pendingDestroy() || !UISystem::touchable(o)) return;
-        if (auto* b = o.getComponent<Button>(); b && b->enabled() && b->interactable)
+        if (auto* b = o.getComponent<Button>(); b && b->enabled() && b->interactable) {
             t.buttons.emplace_back(b);
+            if (movesOn(o.name)) t.forward.emplace_back(b);
+        }
         if (auto* f = o.getComponent<InputField>(); f && f->enabled()) t.fields.emplace_back(f);
     });
     return t;
@@ -73,7 +87,9 @@ bool monkey(ScriptContext& c, const ScriptLine& l, std::string& why) {
             continue;
         }
         stuck = 0;
-        if (pick < 70 && !t.buttons.empty()) {
+        if (pick < 35 && !t.forward.empty()) {
+            if (Button* b = t.forward[rng() % t.forward.size()].get()) d.tapButton(*b);
+        } else if (pick < 70 && !t.buttons.empty()) {
             Button* b = t.buttons[rng() % t.buttons.size()].get();
             if (b) d.tapButton(*b);
         } else if (pick < 80 && !t.fields.empty()) {
