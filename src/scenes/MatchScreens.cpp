@@ -8,6 +8,7 @@ namespace {
 using kit::theme;
 
 constexpr float kContent = kRefWidth - 2 * kit::kMargin;
+constexpr float kBottom = 48; // the controls' distance from the bottom edge
 
 template <class T> void bind(Button* b, T* screen, void (T::*op)()) {
     Ref<T> s(screen);
@@ -127,7 +128,7 @@ MatchScreen* buildMatch(Scene& scene) {
     s->team2ScoreText =
         kit::at(kit::label(board, "team2ScoreText", "0", 130), half + 96, 280, half - 24, 140);
     s->team1ScoreText->bold = s->team2ScoreText->bold = true;
-    kit::at(kit::label(board, "Dash", "-", 110, TextAlign::Center, t.textDim), half, 280, 96, 140);
+    kit::at(kit::label(board, "Dash", "\u2013", 110, TextAlign::Center, t.textDim), half, 280, 96, 140);
 
     // The commentary line; its background takes the colours of whoever has the ball.
     auto* msgBack =
@@ -136,9 +137,10 @@ MatchScreen* buildMatch(Scene& scene) {
     s->messageText = kit::stretch(kit::label(msgBack->gameObject(), "messageText", "", 50), 40, 16, 40, 16);
     s->messageText->wrap = true;
 
-    // The goals: home markers on the left, away on the right.
+    // The goals: home markers on the left, away on the right. It reaches down to the speed
+    // controls; the kick-off button stands over its empty foot until the match starts.
     GameObject* line = kit::stretch(kit::image(o, "Timeline", t.panel, 28)->gameObject(), kit::kMargin, 820,
-                                    kit::kMargin, 422);
+                                    kit::kMargin, kBottom + kit::kButtonHeight + 24);
     kit::at(kit::label(line, "GoalsCaption", "GOALS", kit::kSmall, TextAlign::Left, t.textDim), 32, 12, 400,
             70);
     GameObject* holder = kit::scrollList(line, "eventHolder", 12);
@@ -156,9 +158,9 @@ MatchScreen* buildMatch(Scene& scene) {
     s->eventPanelTemplate = marker;
 
     // The clock controls: the kick-off above the four speeds.
-    GameObject* controls = kit::bottom(o->addChild("buttons"), 48, 350, kit::kMargin, kit::kMargin);
+    GameObject* controls = kit::bottom(o->addChild("buttons"), kBottom, 374, kit::kMargin, kit::kMargin);
     s->buttons = controls;
-    Button* kick = kit::top(kit::button(controls, "setSpeed", "Kick off"), 0, 170);
+    Button* kick = kit::top(kit::button(controls, "setSpeed", "Kick off"), 0, 170, 40, 40);
     kick->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(kick, s, &MatchScreen::kickOff);
     struct Speed {
@@ -175,12 +177,13 @@ MatchScreen* buildMatch(Scene& scene) {
     const float gap = 24, bw = (kContent - 3 * gap) / 4;
     for (int i = 0; i < 4; ++i) {
         Button* b = kit::at(kit::button(controls, speeds[i].name, speeds[i].caption, kit::Style::Secondary),
-                            i * (bw + gap), 350 - kit::kButtonHeight, bw, kit::kButtonHeight);
+                            i * (bw + gap), 374 - kit::kButtonHeight, bw, kit::kButtonHeight);
         bind(b, s, speeds[i].op);
     }
 
-    Button* cont =
-        kit::bottom(kit::button(o, "continueButton", "See the results"), 48, 170, kit::kMargin, kit::kMargin);
+    // In the speed controls' place once the match is over.
+    Button* cont = kit::bottom(kit::button(o, "continueButton", "See the results"), kBottom,
+                               kit::kButtonHeight, kit::kMargin, kit::kMargin);
     cont->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(cont, s, &MatchScreen::showPostGame);
     cont->gameObject()->setActive(false);
