@@ -10,7 +10,8 @@
 #include <algorithm>
 
 void Game::wire(Wiring& w) const {
-    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("preGameScreen", preGameScreen);
+    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("preGameScreen", preGameScreen)("matchScreen",
+                                                                                                matchScreen);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "save/SaveLoad.h"
 #include "scenes/GameData.h"
 #include "scenes/Kit.h"
+#include "scenes/MatchScreens.h"
 #include "scenes/ShopCatalogue.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/NewGameScreen.h"
@@ -371,6 +372,7 @@ void buildMainScene(Scene& scene) {
     MainScreen* main = buildMain(scene, fills);
     TableScreen* table = buildTable(scene);
     PreGameScreen* preGame = buildPreGame(scene);
+    MatchScreens matchScreens = buildMatchScreens(scene, table);
     ChooseTeamScreen* chooseTeam = buildChooseTeam(scene);
     NewGameScreen* newGame = buildNewGame(scene);
 
@@ -391,6 +393,7 @@ void buildMainScene(Scene& scene) {
 
     game->mainScreen = main;
     game->preGameScreen = preGame;
+    game->matchScreen = matchScreens.match;
     game->newGameScreen = newGame->gameObject();
 
     scene.awakeAll();

@@ -1,6 +1,8 @@
 #include "scenes/ScriptState.h"
 
 #include "core/CareerState.h"
+#include "core/Game.h"
+#include "matchday/MatchScreen.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,5 +12,20 @@ std::string scriptState(const std::string& sceneName) {
     const auto career = careerState();
     for (auto& [k, v] : career.items())
         out[k] = v;
+    // The match being played, from its kick-off set-up until its results screen opens.
+    Game* game = Game::game();
+    auto* match = game ? dynamic_cast<MatchScreen*>(game->matchScreen.get()) : nullptr;
+    if (match && match->matchOn()) {
+        MatchScreen::Snapshot m = match->snapshot();
+        out["match"] = {{"minute", m.minute},
+                        {"second", m.second},
+                        {"speed", m.speed},
+                        {"scoreTeam1", m.scoreTeam1},
+                        {"scoreTeam2", m.scoreTeam2},
+                        {"scoringChangeMinutesT1", m.scoringChangeMinutesT1},
+                        {"scoringChangeMinutesT2", m.scoringChangeMinutesT2},
+                        {"playerChances", m.playerChances},
+                        {"playingScoringChance", m.playingScoringChance}};
+    }
     return out.dump();
 }

@@ -249,7 +249,7 @@ TEST_F(MainFlow, TheTableHasThreeFormsAndContinueLeadsOn) {
     EXPECT_FALSE(d->visible("TableScreen"));
     EXPECT_TRUE(d->visible("MainScreen/nextDay"));
 
-    // Before the match: "Play game" hands today's fixture on; the match screen comes later.
+    // Before the match: "Play game" hands today's fixture to the match screen.
     walkToMatchDay();
     tap("MainScreen/nextDay");
     tap("PreGameScreen/showTable");
@@ -258,6 +258,8 @@ TEST_F(MainFlow, TheTableHasThreeFormsAndContinueLeadsOn) {
     expectText("TableScreen/buttonText", "Play game");
     tap("TableScreen/lowerRightButton");
     EXPECT_FALSE(d->visible("TableScreen"));
+    EXPECT_TRUE(d->visible("MatchScreen/setSpeed"));
+    game().matchScreen->Hide();
 
     // After the match: "Continue" to the main screen, or to the season review at its end.
     auto* table = d->find("TableScreen")->getComponent<TableScreen>();

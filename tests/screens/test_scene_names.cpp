@@ -4,8 +4,11 @@
 
 #include "engine/Picture.h"
 #include "engine/Wiring.h"
+#include "matchday/EventPanel.h"
 #include "matchday/LowEnergyScreen.h"
 #include "matchday/MainScreen.h"
+#include "matchday/MatchScreen.h"
+#include "matchday/PostGameScreen.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/NewGameScreen.h"
@@ -92,6 +95,22 @@ TEST_F(SceneNames, TheNamedObjectsOfEveryScreenExist) {
         "TableScreen/buttonText",
         "TableScreen/leagueNameText",
         "TableScreen/teamEntryHolder/*[11]",
+        "MatchScreen/teamName1Text",
+        "MatchScreen/teamName2Text",
+        "MatchScreen/team1ScoreText",
+        "MatchScreen/team2ScoreText",
+        "MatchScreen/clockText",
+        "MatchScreen/messageText",
+        "MatchScreen/eventHolder",
+        "MatchScreen/buttons/pause",
+        "MatchScreen/buttons/speed1x",
+        "MatchScreen/buttons/speed2x",
+        "MatchScreen/buttons/speed3x",
+        "MatchScreen/buttons/setSpeed",
+        "MatchScreen/continueButton",
+        "PostGameScreen/leagueNameText",
+        "PostGameScreen/gamePanelHolder",
+        "PostGameScreen/showTable",
         // Training, shop, statistics, season review, settings.
         "TrainScreen/trainShoot",
         "TrainScreen/trainPass",
@@ -169,6 +188,23 @@ TEST_F(SceneNames, EveryRowTemplateHasTheLabelsTheCodeReads) {
     auto* pre = component<PreGameScreen>("PreGameScreen");
     ASSERT_NE(pre, nullptr);
     expectChildren(pre->gamePanelTemplate, "fixture row", {"TeamName1", "TeamName2"});
+
+    auto* match = component<MatchScreen>("MatchScreen");
+    ASSERT_NE(match, nullptr);
+    expectChildren(match->eventPanelTemplate, "goal marker", {"Text"});
+    ASSERT_NE(match->eventPanelTemplate->getComponent<EventPanel>(), nullptr);
+    EXPECT_FALSE(match->eventPanelTemplate->getComponent<EventPanel>()->images.empty());
+    EXPECT_NE(match->eventPanelTemplate->parent(), match->eventHolder.get());
+    EXPECT_FALSE(match->messagePanelImages.empty());
+    for (const auto* lines :
+         {&match->attackStrings1, &match->attackStrings2, &match->scoreStrings, &match->missStrings})
+        EXPECT_GE(lines->size(), 8u);
+
+    auto* post = component<PostGameScreen>("PostGameScreen");
+    ASSERT_NE(post, nullptr);
+    expectChildren(post->gamePanelTemplate, "result row",
+                   {"TeamName1", "TeamName2", "ResultTeam1", "ResultTeam2"});
+    EXPECT_NE(post->gamePanelTemplate->parent(), post->gamePanelHolder.get());
 
     auto* shop = component<ShopScreen>("ShopScreen");
     ASSERT_NE(shop, nullptr);

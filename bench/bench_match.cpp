@@ -1,0 +1,165 @@
+// The match day headless: one frame of the running match screen (logic, and the software
+// draw), a whole match at speed 6, and a whole first season played through the screens.
+#include "core/Game.h"
+#include "engine/Driver.h"
+#include "engine/Log.h"
+#include "engine/SdlRenderer.h"
+#include "matchday/MatchScreen.h"
+#include "scenes/Scenes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+// A fresh data directory per career, removed afterwards.
+struct Career {
+    std::string dir;
+    std::unique_ptr<Driver> d;
+    Career() {
+        char tmpl[] = "/tmp/pl_bench_XXXXXX";
+        dir = ::mkdtemp(tmpl);
+        d = std::make_unique<Driver>(dir, 1, kMainScene);
+        d->start();
+        d->type("NewGameScreen/nameInput", "Sam Striker");
+        d->tap("NewGameScreen/startNewGame");
+        d->tap("ChooseTeamScreen/teamEntryHolder/*[0]");
+        d->tap("ChooseTeamScreen/confirmSelection");
+    }
+    ~Career() {
+        d.reset();
+        std::filesystem::remove_all(dir);
+    }
+    MatchScreen& match() { return *d->find("MatchScreen")->getComponent<MatchScreen>(); }
+    bool over() { return d->visible("MatchScreen/continueButton"); }
+
+    // From the main screen of a match day to the running clock at speed 6.
+    void kickOff() {
+        d->tap("MainScreen/nextDay");
+        if (d->visible("LowEnergyScreen/Hide")) d->tap("LowEnergyScreen/Hide");
+        d->tap("PreGameScreen/showTable");
+        d->tap("TableScreen/lowerRightButton");
+        d->tap("MatchScreen/speed3x");
+        d->tap("MatchScreen/setSpeed");
+    }
+    void toMatchDay() {
+        while (d->text("MainScreen/nextButtonText") != "PLAY GAME")
+            d->tap("MainScreen/nextDay");
+    }
+    // Plays the rest of the match and goes on to the next day's main screen.
+    int finishMatch() {
+        int frames = 0;
+        for (; !over(); ++frames)
+            d->frames(1);
+        d->tap("MatchScreen/continueButton");
+        d->tap("PostGameScreen/showTable");
+        d->tap("TableScreen/lowerRightButton");
+        return frames;
+    }
+};
+
+struct Surface {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    ~Surface() {
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(s);
+    }
+};
+
+// One frame while the match runs: the clock moves every frame at speed 6, with the chances'
+// waits in between. `draw` adds the software renderer at 540 x 960.
+void matchFrames(benchmark::State& state, bool draw) {
+    Career c;
+    c.toMatchDay();
+    c.kickOff();
+    League::Match fixture;
+    for (const auto& m : Game::game()->currentLeague->getTodaysMatches().matches)
+        if (m.team1 == Game::game()->currentTeam || m.team2 == Game::game()->currentTeam) fixture = m;
+    Surface out;
+    SdlRenderer r(out.r);
+    for (auto _ : state) {
+        if (c.over()) {
+            state.PauseTiming();
+            c.match().playMatch(fixture); // the same fixture again: the day is not closed
+            c.match().setSpeed(6);
+            state.ResumeTiming();
+        }
+        c.d->frames(1);
+        if (draw) r.render(c.d->engine().drawList());
+    }
+}
+
+void BM_MatchFrame(benchmark::State& state) {
+    matchFrames(state, false);
+}
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchFrameWithSoftwareDraw(benchmark::State& state) {
+    matchFrames(state, true);
+}
+BENCHMARK(BM_MatchFrameWithSoftwareDraw)->Unit(benchmark::kMicrosecond);
+
+// The kick-off at speed 6 to the final whistle, headless.
+void BM_WholeMatchAtSpeed6(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto c = std::make_unique<Career>();
+        c->toMatchDay();
+        c->kickOff();
+        state.ResumeTiming();
+        for (frames = 0; !c->over(); ++frames)
+            c->d->frames(1);
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["game_s"] = frames / 30.0;
+}
+BENCHMARK(BM_WholeMatchAtSpeed6)->Unit(benchmark::kMillisecond);
+
+// A new career's first season through the screens: every free day, every match at speed 6,
+// every save, up to the season review.
+void BM_WholeSeason(benchmark::State& state) {
+    int matches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto c = std::make_unique<Career>();
+        state.ResumeTiming();
+        matches = 0;
+        while (!c->d->visible("EndOfSeasonScreen/advance")) {
+            if (c->d->text("MainScreen/nextButtonText") == "PLAY GAME") {
+                c->kickOff();
+                c->finishMatch();
+                ++matches;
+            } else {
+                c->d->tap("MainScreen/nextDay");
+            }
+        }
+        state.PauseTiming();
+        c.reset();
+        state.ResumeTiming();
+    }
+    state.counters["matches"] = matches;
+}
+BENCHMARK(BM_WholeSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace
+
+int main(int argc, char** argv) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_Init(0);
+    SdlRenderer::initFonts();
+    Log::setEcho(false);
+    registerGameScenes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    SdlRenderer::closeFonts();
+    SDL_Quit();
+}

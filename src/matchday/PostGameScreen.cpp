@@ -1,0 +1,71 @@
+#include "matchday/PostGameScreen.h"
+
+#include "core/Game.h"
+#include "engine/Wiring.h"
+#include "screens/TableScreen.h"
+
+#include <tuple>
+
+void PostGameScreen::wire(Wiring& w) const {
+    w("leagueNameText", leagueNameText)("gamePanelTemplate", gamePanelTemplate)(
+        "gamePanelHolder", gamePanelHolder)("tableScreen", tableScreen);
+}
+
+void PostGameScreen::Show(League::Match match, int score1, int score2) {
+    generateView(std::move(match), score1, score2);
+    setShown(true);
+}
+
+void PostGameScreen::Show() {
+    setShown(true);
+}
+
+void PostGameScreen::generateView(League::Match, int score1, int score2) {
+    Game* game = Game::game();
+    League& league = *game->currentLeague;
+    leagueNameText->text = league.leagueName;
+
+    League::Matches today = league.getTodaysMatches();
+    gamePanelHolder->destroyChildren();
+    for (const League::Match& m : today.matches) {
+        if (!m.team1 || !m.team2) continue;
+        const bool users = m.team1 == game->currentTeam || m.team2 == game->currentTeam;
+        int goals1 = score1, goals2 = score2;
+        // The user's match was booked at the final whistle.
+        if (!users) {
+            std::tie(goals1, goals2) = League::simulateMatch(*m.team1, *m.team2);
+            League::recordResult(*m.team1, *m.team2, goals1, goals2);
+        }
+
+        GameObject* row = gamePanelTemplate->instantiate(gamePanelHolder.get());
+        Label* name1 = row->findComponent<Label>("TeamName1");
+        Label* name2 = row->findComponent<Label>("TeamName2");
+        Label* result1 = row->findComponent<Label>("ResultTeam1");
+        Label* result2 = row->findComponent<Label>("ResultTeam2");
+        if (m.team1 == game->currentTeam && name1) name1->color = Color::white();
+        if (m.team2 == game->currentTeam && name2) name2->color = Color::white();
+        if (goals1 != goals2) {
+            Label* winner = goals1 > goals2 ? result1 : result2;
+            Label* loser = goals1 > goals2 ? result2 : result1;
+            if (winner) {
+                winner->color = Color::white();
+                if (auto* back = winner->gameObject()->getComponent<Image>()) back->color = winnerScoreBack;
+            }
+            if (loser) {
+                loser->color = kLoserScoreColor;
+                if (auto* back = loser->gameObject()->getComponent<Image>()) back->color = loserScoreBack;
+            }
+        }
+        if (name1) name1->text = m.team1->teamName;
+        if (name2) name2->text = m.team2->teamName;
+        if (result1) result1->text = std::to_string(goals1);
+        if (result2) result2->text = std::to_string(goals2);
+        row->setActive(true);
+    }
+    game->advanceDay();
+}
+
+void PostGameScreen::showTable() {
+    Hide();
+    tableScreen->Show(false, false);
+}

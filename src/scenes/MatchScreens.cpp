@@ -1,0 +1,242 @@
+#include "scenes/MatchScreens.h"
+
+#include "matchday/EventPanel.h"
+#include "scenes/Kit.h"
+#include "screens/TableScreen.h"
+
+namespace {
+using kit::theme;
+
+constexpr float kContent = kRefWidth - 2 * kit::kMargin;
+constexpr float kBottom = 48; // the controls' distance from the bottom edge
+
+template <class T> void bind(Button* b, T* screen, void (T::*op)()) {
+    Ref<T> s(screen);
+    b->addListener([s, op] {
+        if (s) (s.get()->*op)();
+    });
+}
+
+// --- scene data -----------------------------------------------------------------------------
+
+// One clock step per frame at 30 frames per second: at speed 6 the clock runs 90 minutes in
+// 30 s of play (chances come on top), at speed 1 in three minutes. A longer value would give
+// two frames a step, since the time left over is dropped.
+constexpr float kTimePerSecond = 0.03f;
+
+// Each first line follows the attacking club's name: "Dragonbridge " + line.
+const std::vector<std::string> kAttackStrings1 = {
+    "win the ball in midfield and push forward",
+    "break down the left wing",
+    "build patiently from the back",
+    "press high and force a mistake",
+    "spring a quick counter-attack",
+    "work the ball down the right flank",
+    "win a free kick in a promising spot",
+    "string a few neat passes together",
+    "have men racing forward in support",
+    "earn a corner after a clever run",
+};
+
+// The attack goes on: a line of its own.
+const std::vector<std::string> kAttackStrings2 = {
+    "A clever through ball splits the defence!",
+    "The cross comes in towards the far post...",
+    "A quick one-two on the edge of the box!",
+    "The winger cuts inside and looks for a shot...",
+    "A long ball over the top, and the striker is through!",
+    "Space opens up just outside the area...",
+    "The ball drops loose in the penalty area!",
+    "A low cross is whipped across the six-yard box!",
+};
+
+// After "Dragonbridge scored!! ".
+const std::vector<std::string> kScoreStrings = {
+    "What a finish into the top corner!", "The keeper had no chance.",
+    "A simple tap-in at the far post.",   "The fans are on their feet!",
+    "A thunderbolt from distance!",       "Calm and clinical in front of goal.",
+    "A glancing header finds the net.",   "The net bulges, what a moment!",
+};
+
+const std::vector<std::string> kMissStrings = {
+    "Just wide of the post!",
+    "The keeper makes a fine save.",
+    "Over the bar, so close!",
+    "A defender blocks it on the line.",
+    "The shot goes straight at the keeper.",
+    "Off the crossbar and away!",
+    "The chance goes begging.",
+    "Flagged offside, the move breaks down.",
+};
+
+// The sides: a blue home kit and a red away kit, white text on both (5.7:1 and 5.6:1).
+constexpr Color kHome = Color::hex(0x1565C0);
+constexpr Color kAway = Color::hex(0xC62828);
+constexpr Color kSideText = Color::white();
+// A goal lights the line up in the theme's gold with dark text (11:1).
+constexpr Color kGoalBack = Color::hex(0xFFC83D);
+constexpr Color kGoalText = Color::hex(0x1A1A1A);
+
+// Results rows: names on the card colour (5.2:1), scores in boxes of their own so that both
+// the winner's white and the loser's near-black read well (white 8:1 on green, dark 5.8:1).
+constexpr Color kScoreBox = Color::hex(0x123616);
+constexpr Color kScoreText = Color::hex(0xB9CDB6);
+constexpr Color kWinnerBox = Color::hex(0x2E6B33);
+constexpr Color kLoserBox = Color::hex(0x7F8F7C);
+
+// --- MatchScreen --------------------------------------------------------------------------
+
+MatchScreen* buildMatch(Scene& scene) {
+    GameObject* o = kit::screen(scene, "MatchScreen");
+    auto* s = o->addComponent<MatchScreen>();
+    const auto& t = theme();
+
+    s->timePerSecond = kTimePerSecond;
+    s->attackStrings1 = kAttackStrings1;
+    s->attackStrings2 = kAttackStrings2;
+    s->scoreStrings = kScoreStrings;
+    s->missStrings = kMissStrings;
+    s->homeColor = kHome;
+    s->awayColor = kAway;
+    s->homeTextColor = kSideText;
+    s->awayTextColor = kSideText;
+    s->standardMsgBgColor = t.panel;
+    s->standardMsgTxtColor = t.text;
+    s->goalMsgBgColor = kGoalBack;
+    s->goalMsgTxtColor = kGoalText;
+    s->speedChosenColor = t.accent;
+    s->speedChosenTextColor = t.accentText;
+    s->speedOtherColor = t.secondary;
+    s->speedOtherTextColor = t.text;
+
+    // The scoreboard: clock on top, the two clubs with their kit colour, the score.
+    GameObject* board =
+        kit::top(kit::image(o, "Scoreboard", t.panel, 28)->gameObject(), 40, 440, kit::kMargin, kit::kMargin);
+    GameObject* pill = kit::at(kit::image(board, "ClockPill", t.panelDark, 56)->gameObject(),
+                               (kContent - 320) / 2, 28, 320, 116);
+    s->clockText = kit::stretch(kit::label(pill, "clockText", "00:00", 80), 0, 0, 0, 0);
+    s->clockText->bold = true;
+
+    const float half = (kContent - 96) / 2; // 96 between the halves for the dash
+    s->teamName1Text = kit::at(kit::label(board, "teamName1Text", "", kit::kBody), 24, 168, half - 24, 80);
+    s->teamName2Text =
+        kit::at(kit::label(board, "teamName2Text", "", kit::kBody), half + 96, 168, half - 24, 80);
+    s->teamName1Text->bold = s->teamName2Text->bold = true;
+    kit::at(kit::image(board, "HomeKit", kHome, 6), 24 + (half - 24 - 180) / 2, 252, 180, 12);
+    kit::at(kit::image(board, "AwayKit", kAway, 6), half + 96 + (half - 24 - 180) / 2, 252, 180, 12);
+    s->team1ScoreText = kit::at(kit::label(board, "team1ScoreText", "0", 130), 24, 280, half - 24, 140);
+    s->team2ScoreText =
+        kit::at(kit::label(board, "team2ScoreText", "0", 130), half + 96, 280, half - 24, 140);
+    s->team1ScoreText->bold = s->team2ScoreText->bold = true;
+    kit::at(kit::label(board, "Dash", "\u2013", 110, TextAlign::Center, t.textDim), half, 280, 96, 140);
+
+    // The commentary line; its background takes the colours of whoever has the ball.
+    auto* msgBack =
+        kit::top(kit::image(o, "MessagePanel", t.panel, 28), 510, 280, kit::kMargin, kit::kMargin);
+    s->messagePanelImages = {msgBack};
+    s->messageText = kit::stretch(kit::label(msgBack->gameObject(), "messageText", "", 50), 40, 16, 40, 16);
+    s->messageText->wrap = true;
+
+    // The goals: home markers on the left, away on the right. It reaches down to the speed
+    // controls; the kick-off button stands over its empty foot until the match starts.
+    GameObject* line = kit::stretch(kit::image(o, "Timeline", t.panel, 28)->gameObject(), kit::kMargin, 820,
+                                    kit::kMargin, kBottom + kit::kButtonHeight + 24);
+    kit::at(kit::label(line, "GoalsCaption", "GOALS", kit::kSmall, TextAlign::Left, t.textDim), 32, 12, 400,
+            70);
+    GameObject* holder = kit::scrollList(line, "eventHolder", 12);
+    kit::stretch(holder->parent(), 20, 90, 20, 20);
+    s->eventHolder = holder;
+
+    GameObject* marker = kit::row(line, "eventPanelTemplate", 96, kHome);
+    marker->getComponent<Image>()->cornerRadius = 18;
+    auto* panel = marker->addComponent<EventPanel>();
+    panel->images = {marker->getComponent<Image>()};
+    auto* markerText =
+        kit::stretch(kit::label(marker, "Text", "", kit::kBody, TextAlign::Left, kSideText), 32, 0, 32, 0);
+    markerText->bold = true;
+    marker->setActive(false);
+    s->eventPanelTemplate = marker;
+
+    // The clock controls: the kick-off above the four speeds.
+    GameObject* controls = kit::bottom(o->addChild("buttons"), kBottom, 374, kit::kMargin, kit::kMargin);
+    s->buttons = controls;
+    Button* kick = kit::top(kit::button(controls, "setSpeed", "Kick off"), 0, 170, 40, 40);
+    kick->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
+    bind(kick, s, &MatchScreen::kickOff);
+    struct Speed {
+        const char* name;
+        const char* caption;
+        void (MatchScreen::*op)();
+    };
+    const Speed speeds[] = {
+        {"pause", "Pause", &MatchScreen::pause},
+        {"speed1x", "1x", &MatchScreen::speed1x},
+        {"speed2x", "2x", &MatchScreen::speed2x},
+        {"speed3x", "6x", &MatchScreen::speed3x},
+    };
+    const float gap = 24, bw = (kContent - 3 * gap) / 4;
+    for (int i = 0; i < 4; ++i) {
+        Button* b = kit::at(kit::button(controls, speeds[i].name, speeds[i].caption, kit::Style::Secondary),
+                            i * (bw + gap), 374 - kit::kButtonHeight, bw, kit::kButtonHeight);
+        bind(b, s, speeds[i].op);
+    }
+
+    // In the speed controls' place once the match is over.
+    Button* cont = kit::bottom(kit::button(o, "continueButton", "See the results"), kBottom,
+                               kit::kButtonHeight, kit::kMargin, kit::kMargin);
+    cont->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
+    bind(cont, s, &MatchScreen::showPostGame);
+    cont->gameObject()->setActive(false);
+    s->continueButton = cont->gameObject();
+    return s;
+}
+
+// --- PostGameScreen -----------------------------------------------------------------------
+
+PostGameScreen* buildPostGame(Scene& scene) {
+    GameObject* o = kit::screen(scene, "PostGameScreen");
+    auto* s = o->addComponent<PostGameScreen>();
+    const auto& t = theme();
+    s->winnerScoreBack = kWinnerBox;
+    s->loserScoreBack = kLoserBox;
+
+    kit::header(o, "RESULTS", "");
+    s->leagueNameText =
+        kit::top(kit::label(o, "leagueNameText", "", kit::kTitle), 210, 100, kit::kMargin, kit::kMargin);
+    s->leagueNameText->bold = true;
+
+    GameObject* holder = kit::scrollList(o, "gamePanelHolder", 14);
+    kit::stretch(holder->parent(), kit::kMargin, 340, kit::kMargin, 280);
+    s->gamePanelHolder = holder;
+
+    GameObject* row = kit::row(o, "gamePanelTemplate", 130, t.panel);
+    row->getComponent<Image>()->cornerRadius = 18;
+    kit::at(kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText), 20, 0, 370, 130);
+    kit::at(kit::label(row, "TeamName2", "", kit::kBody, TextAlign::Left, t.rowText), 596, 0, 370, 130);
+    for (auto [name, x] : {std::pair{"ResultTeam1", 402.0f}, std::pair{"ResultTeam2", 498.0f}}) {
+        auto* score =
+            kit::at(kit::label(row, name, "", kit::kTitle, TextAlign::Center, kScoreText), x, 15, 86, 100);
+        score->bold = true;
+        auto* box = score->gameObject()->addComponent<Image>();
+        box->color = kScoreBox;
+        box->cornerRadius = 16;
+    }
+    row->setActive(false);
+    s->gamePanelTemplate = row;
+
+    Button* go =
+        kit::bottom(kit::button(o, "showTable", "To the table"), 80, 170, kit::kMargin, kit::kMargin);
+    go->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
+    bind(go, s, &PostGameScreen::showTable);
+    return s;
+}
+} // namespace
+
+MatchScreens buildMatchScreens(Scene& scene, TableScreen* table) {
+    MatchScreens out;
+    out.match = buildMatch(scene);
+    out.postGame = buildPostGame(scene);
+    out.match->postGameScreen = out.postGame;
+    out.postGame->tableScreen = table;
+    return out;
+}
