@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -55,6 +57,27 @@ TEST(RandomRanges, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {
     }
     EXPECT_TRUE(sawLow && sawTop);
     EXPECT_EQ(Random::get().range(5, 5), 5) << "an empty range answers its start";
+}
+
+// The same seed must give the same career on every standard library (golden runs, replays of
+// bug reports), so the mapping of raw draws to ranges is ours; these are its first draws.
+TEST(RandomRanges, ASeedGivesTheSameDrawsEverywhere) {
+    SeededRandom r(1);
+    std::vector<int> ints;
+    for (int i = 0; i < 6; ++i)
+        ints.push_back(r.range(0, 10));
+    EXPECT_EQ(ints, (std::vector<int>{8, 2, 0, 6, 4, 9}));
+    EXPECT_EQ(r.range(-3, 4), 3);
+    EXPECT_EQ(r.range(1000, 1000000), 200665);
+    EXPECT_EQ(r.range(INT_MIN, INT_MAX), 1993728435) << "a span wider than int";
+    std::vector<float> floats;
+    for (int i = 0; i < 3; ++i)
+        floats.push_back(r.range(0.0f, 1.0f));
+    EXPECT_EQ(floats, (std::vector<float>{0.756937087f, 0.591685116f, 0.973557055f}));
+    EXPECT_EQ(r.range(-2.5f, 2.5f), 2.3486557f);
+    EXPECT_EQ(r.value(), 0.470911145f);
+    // The raw generator is the standard one: its first draw for seed 1 (8 is that draw mod 10).
+    EXPECT_EQ(std::mt19937_64(1)(), 2469588189546311528ull);
 }
 
 TEST(RandomRanges, ScriptedDrawsComeInOrderAndRunningOutIsAnError) {
