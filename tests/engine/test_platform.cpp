@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -98,4 +100,29 @@ TEST(LogLines, AreCapturedAndNumbersUseTheShortestForm) {
     Log::write("x " + Log::number(0.5f));
     EXPECT_EQ(Log::take(), (std::vector<std::string>{"takeEnergy 50", "x 0.5"}));
     EXPECT_TRUE(Log::take().empty());
+}
+
+// Log lines land in golden runs, so numbers print alike on every standard library; this one's
+// std::to_chars is the reference where it has one.
+TEST(LogLines, NumbersPrintAsToCharsDoes) {
+    std::vector<float> values = {0.0f,   -0.0f,  1.0f,   -2.5f,    0.1f,     1.0f / 3, 100.0f,   1e4f,
+                                 1e5f,   123456, 1e-4f,  0.00012f, 1e-5f,    3e10f,    16777216, 0.3f,
+                                 -7e-3f, 1e38f,  1e-38f, 1e-45f,   65535.5f, 0.0625f,  2.75e7f,  1.5e-3f};
+    for (uint32_t bits = 0x3c000000; bits < 0x4f000000; bits += 0x00123457) {
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        values.push_back(f);
+    }
+    EXPECT_EQ(Log::number(0.5f), "0.5");
+    EXPECT_EQ(Log::number(1e5f), "1e+05");
+    EXPECT_EQ(Log::number(1e4f), "10000");
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    for (float v : values) {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        EXPECT_EQ(Log::number(v), std::string(buf, r.ptr)) << "bits " << std::hexfloat << v;
+    }
+#endif
+    for (float v : values)
+        EXPECT_EQ(std::strtof(Log::number(v).c_str(), nullptr), v) << Log::number(v);
 }
