@@ -1,4 +1,5 @@
-// Preferences, the random generator and the log.
+// Preferences, whole-file writes, the random generator and the log.
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
@@ -42,6 +43,21 @@ TEST(Prefs, SurviveARestartAndAnInterruptedWrite) {
     std::ofstream(Prefs::path()) << "{not json";
     Prefs::reload();
     EXPECT_EQ(Prefs::getInt("result_gdpr", 7), 7);
+}
+
+// The web build copies the data directory to the browser's storage each time a file in it was
+// replaced; a write that failed must not be announced as one that happened.
+TEST(AtomicFile, AnnouncesEachReplacedFileButNoFailedWrite) {
+    std::vector<std::string> replaced;
+    Platform::onFileReplaced([&](const std::string& path) { replaced.push_back(path); });
+    std::string dir = freshDir();
+    Platform::setDataDir(dir);
+    Prefs::reload();
+    Prefs::setInt("result_gdpr", 1);
+    EXPECT_TRUE(AtomicFile::write(dir + "/savefile.gd", "abc", false, nullptr));
+    EXPECT_FALSE(AtomicFile::write(dir + "/no-such-folder/savefile.gd", "abc", false, nullptr));
+    Platform::onFileReplaced(nullptr);
+    EXPECT_EQ(replaced, (std::vector<std::string>{Prefs::path(), dir + "/savefile.gd"}));
 }
 
 TEST(RandomRanges, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {
