@@ -32,7 +32,7 @@ const server = createServer((req, res) => {
   }
   let path;
   try {
-    path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    path = decodeURIComponent(req.url.split(/[?#]/)[0]);
   } catch {
     res.writeHead(400).end();
     return;
