@@ -62,7 +62,8 @@ void push(const SDL_Event& e) {
 } // namespace
 
 void WebPage::prepare() {
-    // Typed text comes through the page's text area; SDL would take the same keys twice.
+    // Typed text comes only through the page's text area, one path for phone keyboards and
+    // desktop keys alike; listening on the whole window, SDL would keep desktop keys from it.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     pitchlife_mount_save(kSaveDir);
     Platform::setDataDir(kSaveDir);

@@ -154,7 +154,7 @@ test('a new career played by touches comes back after a reload', async (t) => {
 
     // The name, as a phone keyboard types it: a touch on the field focuses the page's text
     // area; text arrives as input events without keys (key code 229), a word is composed and
-    // corrected before it is committed, a backspace, then Enter closes the keyboard.
+    // corrected before it is committed; then a key, a backspace, and Enter closes the keyboard.
     assert.equal(await keyboardFocused(page), false);
     await touch(page, 'NewGameScreen/nameInput');
     await page.waitForFunction(() => document.activeElement?.id === 'keyboard', { timeout: 5000 });
@@ -162,7 +162,9 @@ test('a new career played by touches comes back after a reload', async (t) => {
     for (const word of ['S', 'St', 'Stir', 'Stirk']) {
       await cdp.send('Input.imeSetComposition', { text: word, selectionStart: word.length, selectionEnd: word.length });
     }
-    await cdp.send('Input.insertText', { text: 'Strikerx' }); // the correction, committed
+    await cdp.send('Input.insertText', { text: 'Striker' }); // the correction, committed
+    await reads(page, 'NewGameScreen/nameInput', 'Sam Striker');
+    await page.keyboard.type('x'); // a real key, as from a desktop keyboard: once, not twice
     await reads(page, 'NewGameScreen/nameInput', 'Sam Strikerx');
     await page.keyboard.press('Backspace');
     await reads(page, 'NewGameScreen/nameInput', 'Sam Striker');
