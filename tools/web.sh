@@ -52,8 +52,10 @@ entries = []
 def add(uri, suites, comps, signed):
     if re.search(r"/debian/?$", uri):
         entries.append((uri.rstrip("/"), suites, comps, signed))
-if os.path.exists("/etc/apt/sources.list"):
-    for line in open("/etc/apt/sources.list"):
+for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+    if not os.path.exists(path):
+        continue
+    for line in open(path):
         line = line.split("#", 1)[0].strip()
         m = re.match(r"deb\s+(\[[^\]]*\]\s+)?(\S+)\s+(\S+)\s+(.+)", line)
         if m:
