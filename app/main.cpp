@@ -1,4 +1,5 @@
 // pitchlife: the game in a portrait window.  pitchlife [--data-dir DIR]
+// Built for the web, the same program runs in the page's canvas (app/WebPage.cpp).
 #include "engine/Draw.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -11,8 +12,107 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include "WebPage.h"
+#endif
+
+namespace {
+// What the window keeps from one frame to the next.
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderer> draw;
+    std::unique_ptr<Engine> engine;
+    bool running = true, exposed = true, texting = false, phoneBack = false;
+    std::vector<InputEvent> events;
+};
+
+// One frame: the device's events, the game's frame, text entry, drawing. The desktop loop
+// and the browser's loop both run it.
+void runFrame(Window& w) {
+    SdlRenderer& draw = *w.draw;
+    auto& events = w.events;
+    events.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            w.running = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            events.push_back(
+                {e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown : InputEvent::PointerUp,
+                 draw.toReference({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}),
+                 {}});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.state & SDL_BUTTON_LMASK)
+                events.push_back(
+                    {InputEvent::PointerMove,
+                     draw.toReference({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}),
+                     {}});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            // Touch coordinates are fractions of the window.
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(w.renderer, &ow, &oh);
+            Vec2 p = draw.toReference({e.tfinger.x * ow, e.tfinger.y * oh});
+            auto kind = e.type == SDL_FINGERDOWN ? InputEvent::PointerDown
+                        : e.type == SDL_FINGERUP ? InputEvent::PointerUp
+                                                 : InputEvent::PointerMove;
+            events.push_back({kind, p, {}});
+            break;
+        }
+        case SDL_TEXTINPUT:
+            events.push_back({InputEvent::Text, {}, e.text.text});
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) events.push_back({InputEvent::Backspace, {}, {}});
+            if (e.key.keysym.sym == SDLK_RETURN) events.push_back({InputEvent::Enter, {}, {}});
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                events.push_back({InputEvent::Back, {}, {}});
+                w.phoneBack = w.phoneBack || e.key.keysym.sym == SDLK_AC_BACK;
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                w.exposed = true;
+            break;
+        default:
+            break;
+        }
+    }
+    w.engine->frame(events);
+    // The phone's back key on the hub sends the app to the background, as apps do there.
+    if (w.engine->takeUnhandledBacks() > 0 && w.phoneBack) SDL_MinimizeWindow(w.window);
+    w.phoneBack = false;
+    if (Input::wantsText() != w.texting) {
+        w.texting = Input::wantsText();
+        w.texting ? SDL_StartTextInput() : SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+        WebPage::showKeyboard(w.texting);
+#endif
+    }
+    // An unchanged frame is not drawn again.
+    if (w.engine->drawChanged() || w.exposed) {
+        draw.render(w.engine->drawList());
+        SDL_RenderPresent(w.renderer);
+        w.engine->drawTaken();
+        w.exposed = false;
+#ifdef __EMSCRIPTEN__
+        WebPage::framePresented();
+#endif
+    }
+}
+} // namespace
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -28,6 +128,9 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+#ifdef __EMSCRIPTEN__
+    WebPage::prepare();
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "SDL_Init failed: " << SDL_GetError() << "\n";
         return 1;
@@ -50,92 +153,33 @@ int main(int argc, char** argv) {
     Log::write("Save path: " + Platform::dataDir());
     Random::seedFromClock();
     registerGameScenes();
-    {
-        SdlRenderer draw(renderer);
-        Engine engine;
-        engine.loadSceneNow(kStartupScene);
-        bool running = true, exposed = true, texting = false, phoneBack = false;
-        std::vector<InputEvent> events;
-        while (running) {
-            Uint32 frameStart = SDL_GetTicks();
-            events.clear();
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                switch (e.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button != SDL_BUTTON_LEFT) break;
-                    events.push_back(
-                        {e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::PointerDown : InputEvent::PointerUp,
-                         draw.toReference({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}),
-                         {}});
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.state & SDL_BUTTON_LMASK)
-                        events.push_back({InputEvent::PointerMove,
-                                          draw.toReference({static_cast<float>(e.motion.x),
-                                                            static_cast<float>(e.motion.y)}),
-                                          {}});
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERUP:
-                case SDL_FINGERMOTION: {
-                    // Touch coordinates are fractions of the window.
-                    int w = 0, h = 0;
-                    SDL_GetRendererOutputSize(renderer, &w, &h);
-                    Vec2 p = draw.toReference({e.tfinger.x * w, e.tfinger.y * h});
-                    auto kind = e.type == SDL_FINGERDOWN ? InputEvent::PointerDown
-                                : e.type == SDL_FINGERUP ? InputEvent::PointerUp
-                                                         : InputEvent::PointerMove;
-                    events.push_back({kind, p, {}});
-                    break;
-                }
-                case SDL_TEXTINPUT:
-                    events.push_back({InputEvent::Text, {}, e.text.text});
-                    break;
-                case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_BACKSPACE) events.push_back({InputEvent::Backspace, {}, {}});
-                    if (e.key.keysym.sym == SDLK_RETURN) events.push_back({InputEvent::Enter, {}, {}});
-                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-                        events.push_back({InputEvent::Back, {}, {}});
-                        phoneBack = phoneBack || e.key.keysym.sym == SDLK_AC_BACK;
-                    }
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                        e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                        exposed = true;
-                    break;
-                default:
-                    break;
-                }
-            }
-            engine.frame(events);
-            // The phone's back key on the hub sends the app to the background, as apps do there.
-            if (engine.takeUnhandledBacks() > 0 && phoneBack) SDL_MinimizeWindow(window);
-            phoneBack = false;
-            if (Input::wantsText() != texting) {
-                texting = Input::wantsText();
-                texting ? SDL_StartTextInput() : SDL_StopTextInput();
-            }
-            // An unchanged frame is not drawn again.
-            if (engine.drawChanged() || exposed) {
-                draw.render(engine.drawList());
-                SDL_RenderPresent(renderer);
-                engine.drawTaken();
-                exposed = false;
-            }
-            Uint32 spent = SDL_GetTicks() - frameStart;
-            Uint32 budget = 1000 / static_cast<Uint32>(Platform::targetFrameRate());
-            if (spent < budget) SDL_Delay(budget - spent);
-        }
+
+    // The browser owns the loop there and never returns from it, so the window lives on the heap.
+    auto w = std::make_unique<Window>();
+    w->window = window;
+    w->renderer = renderer;
+    w->draw = std::make_unique<SdlRenderer>(renderer);
+    w->engine = std::make_unique<Engine>();
+#ifdef __EMSCRIPTEN__
+    Window* page = w.release();
+    WebPage::run(
+        *page->engine, *page->draw, [page] { page->engine->loadSceneNow(kStartupScene); },
+        [page] { runFrame(*page); });
+    return 0;
+#else
+    w->engine->loadSceneNow(kStartupScene);
+    while (w->running) {
+        Uint32 frameStart = SDL_GetTicks();
+        runFrame(*w);
+        Uint32 spent = SDL_GetTicks() - frameStart;
+        Uint32 budget = 1000 / static_cast<Uint32>(Platform::targetFrameRate());
+        if (spent < budget) SDL_Delay(budget - spent);
     }
+    w.reset();
     SdlRenderer::closeFonts();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
+#endif
 }

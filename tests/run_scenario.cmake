@@ -1,4 +1,6 @@
 # Runs one scenario in a fresh data directory with seed 1; compares with the golden .out when present.
+# RUNNER: the runner's command, its words joined by "|" (node and its options come first on the web).
+string(REPLACE "|" ";" RUNNER "${RUNNER}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 string(REGEX REPLACE "\\.scn$" ".out" golden ${SCENARIO})

@@ -1,3 +1,5 @@
+# The runner's contract on a failing line. RUNNER: its command, words joined by "|".
+string(REPLACE "|" ";" RUNNER "${RUNNER}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 file(WRITE ${WORK}/fail.scn "frames 2\n# a comment and a blank line do not count as commands\n\nexpect NoSuchScreen/noLabel some text\nframes 1\n")

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are not there yet (sudo when not root).
+#   bash tools/deps.sh [web] [browser]   web: the WebAssembly tool chain; browser: Chromium for its tests
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
           libbox2d-dev libcereal-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth libgl1-mesa-dri libegl-mesa0 clang-14 libclang-rt-14-dev)
+for extra in "$@"; do
+  case "$extra" in
+    web) packages+=(emscripten dpkg-dev python3 gzip) ;;
+    browser) packages+=(chromium) ;;
+    *) echo "deps.sh: unknown group $extra" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

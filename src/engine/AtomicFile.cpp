@@ -1,5 +1,7 @@
 #include "engine/AtomicFile.h"
 
+#include "engine/Platform.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,5 +57,6 @@ bool AtomicFile::write(const std::string& path, std::string_view bytes, bool flu
             ::close(dfd);
         }
     }
+    Platform::fileReplaced(path);
     return true;
 }

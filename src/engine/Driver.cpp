@@ -111,8 +111,11 @@ void Driver::wait(float seconds) {
 }
 
 std::vector<GameObject*> Driver::findAll(const std::string& path) {
+    return findAllIn(scene(), path);
+}
+
+std::vector<GameObject*> Driver::findAllIn(Scene* s, const std::string& path) {
     std::vector<GameObject*> at;
-    Scene* s = scene();
     if (!s || path.empty()) return at;
     at.push_back(&s->root());
     size_t start = 0;
@@ -138,7 +141,11 @@ std::vector<GameObject*> Driver::findAll(const std::string& path) {
 }
 
 GameObject* Driver::find(const std::string& path) {
-    auto all = findAll(path);
+    return findIn(scene(), path);
+}
+
+GameObject* Driver::findIn(Scene* scene, const std::string& path) {
+    auto all = findAllIn(scene, path);
     for (GameObject* o : all)
         if (UISystem::visible(*o)) return o;
     return all.empty() ? nullptr : all.front();
@@ -200,11 +207,7 @@ bool Driver::tap(const std::string& path, std::string* why) {
 bool Driver::tapButton(Button& b, std::string* why) {
     Button* button = &b;
     GameObject* obj = button->gameObject();
-    Rect r = UISystem::rectOf(*obj);
-    // Aim at the part of the button that shows through any scroll view it sits in.
-    for (const GameObject* o = obj->parent(); o; o = o->parent())
-        if (o->getComponent<ScrollView>()) r = r.intersect(UISystem::rectOf(*o));
-    Vec2 c = r.center();
+    Vec2 c = tapRect(*obj).center();
     Ref<Button> ref = button;
     int before = button->clicks();
     frameWith({{InputEvent::PointerDown, c, {}}});
@@ -214,6 +217,13 @@ bool Driver::tapButton(Button& b, std::string* why) {
         return false;
     }
     return true;
+}
+
+Rect Driver::tapRect(const GameObject& obj) {
+    Rect r = UISystem::rectOf(obj);
+    for (const GameObject* o = obj.parent(); o; o = o->parent())
+        if (o->getComponent<ScrollView>()) r = r.intersect(UISystem::rectOf(*o));
+    return r;
 }
 
 bool Driver::type(const std::string& path, const std::string& text, std::string* why) {

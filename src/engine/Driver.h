@@ -47,6 +47,12 @@ public:
 
     GameObject* find(const std::string& path);
     std::vector<GameObject*> findAll(const std::string& path);
+    // The same lookups in any scene (the web page's hook asks the running game).
+    static GameObject* findIn(Scene* scene, const std::string& path);
+    static std::vector<GameObject*> findAllIn(Scene* scene, const std::string& path);
+    // The part of the object's rectangle that shows through the scroll views it sits in,
+    // in reference pixels: where a tap lands.
+    static Rect tapRect(const GameObject& obj);
     // The full path of an object from the scene's top, with [k] where siblings share a name.
     static std::string pathOf(const GameObject& obj);
 

@@ -2,7 +2,11 @@
 
 #include <SDL_log.h>
 
-#include <charconv>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 std::vector<std::string>& captured() {
@@ -39,7 +43,19 @@ void Log::setEcho(bool on) {
 }
 
 std::string Log::number(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
+    // What std::to_chars(float) prints, written out because the web's standard library has no
+    // floating-point to_chars: the fewest significant digits that read back as v, then the
+    // shorter of the fixed and the exponent form (fixed on a tie).
+    char sci[32], fixed[64];
+    int digits = 1;
+    for (; digits < 9; ++digits) {
+        std::snprintf(sci, sizeof sci, "%.*e", digits - 1, static_cast<double>(v));
+        if (std::strtof(sci, nullptr) == v) break;
+    }
+    std::snprintf(sci, sizeof sci, "%.*e", digits - 1, static_cast<double>(v));
+    if (!std::isfinite(v)) return sci;
+    const char* e = std::strchr(sci, 'e');
+    int exponent = e ? std::atoi(e + 1) : 0;
+    std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), static_cast<double>(v));
+    return std::strlen(fixed) <= std::strlen(sci) ? fixed : sci;
 }

@@ -11,6 +11,7 @@ namespace {
 struct State {
     std::string dataDir;
     std::string lastURL;
+    std::function<void(const std::string&)> fileReplaced;
     int fps = 30;
     bool portrait = true;
 };
@@ -56,6 +57,14 @@ bool Platform::openURL(const std::string& url) {
 
 const std::string& Platform::lastOpenedURL() {
     return state().lastURL;
+}
+
+void Platform::onFileReplaced(std::function<void(const std::string& path)> fn) {
+    state().fileReplaced = std::move(fn);
+}
+
+void Platform::fileReplaced(const std::string& path) {
+    if (auto& fn = state().fileReplaced) fn(path);
 }
 
 void Platform::setTargetFrameRate(int fps) {

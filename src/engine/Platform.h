@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // What the game asks of the device: where its files live, the browser, frame rate and
@@ -14,6 +15,12 @@ public:
     // Only http and https addresses are passed on.
     static bool openURL(const std::string& url);
     static const std::string& lastOpenedURL();
+
+    // Called after a file in the data directory was replaced as a whole (the save, the prefs).
+    // The web build copies the directory to the browser's storage from here; on a device the
+    // flush to disk already made it last.
+    static void onFileReplaced(std::function<void(const std::string& path)> fn);
+    static void fileReplaced(const std::string& path);
 
     static void setTargetFrameRate(int fps);
     static int targetFrameRate();

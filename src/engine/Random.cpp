@@ -29,17 +29,28 @@ void Random::seedFromClock() {
     seed(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
+uint64_t SeededRandom::below(uint64_t n) {
+    // Our own mapping of the raw draws, so a seed gives the same numbers under every standard
+    // library (their distributions differ). Draws under 2^64 mod n are thrown away so every
+    // remainder is equally likely.
+    const uint64_t skip = (0 - n) % n;
+    uint64_t r = gen_();
+    while (r < skip)
+        r = gen_();
+    return r % n;
+}
+
 int SeededRandom::range(int a, int b) {
     if (b <= a) return a;
-    std::uniform_int_distribution<int> d(a, b - 1);
-    return d(gen_);
+    auto span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
+    return static_cast<int>(a + static_cast<int64_t>(below(span)));
 }
 
 float SeededRandom::range(float a, float b) {
     if (b <= a) return a;
     // 24 random bits over [0, 2^24] so both ends can come up, as the range promises.
-    std::uniform_int_distribution<uint32_t> d(0, 1u << 24);
-    float t = static_cast<float>(d(gen_)) / static_cast<float>(1u << 24);
+    constexpr uint64_t kSteps = 1u << 24;
+    float t = static_cast<float>(below(kSteps + 1)) / static_cast<float>(kSteps);
     return std::clamp(a + (b - a) * t, a, b);
 }
 

@@ -6,6 +6,7 @@
 
 // The one random generator of the game. range(int a, int b) draws from [a, b) (a when b <= a),
 // range(float a, float b) from [a, b] with both ends included, value() from [0, 1].
+// A seeded generator gives the same draws on every platform and standard library.
 class Random {
 public:
     virtual ~Random() = default;
@@ -29,6 +30,8 @@ public:
     float range(float a, float b) override;
 
 private:
+    // A uniform draw from [0, n), n >= 1.
+    uint64_t below(uint64_t n);
     std::mt19937_64 gen_;
 };
 

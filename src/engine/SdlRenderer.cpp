@@ -39,6 +39,8 @@ TTF_Font* font(int px, bool bold) {
     auto key = std::make_pair(px, bold);
     if (auto it = f.open.find(key); it != f.open.end()) return it->second;
     TTF_Font* font = TTF_OpenFont((bold ? f.bold : f.regular).c_str(), px);
+    // Where only the regular face is shipped (the web build), bold is drawn emboldened.
+    if (font && bold && f.bold == f.regular) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     f.open[key] = font;
     return font;
 }
@@ -128,6 +130,10 @@ SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
 
 Vec2 SdlRenderer::toReference(Vec2 p) const {
     return {(p.x - vp_.ox) / vp_.scale, (p.y - vp_.oy) / vp_.scale};
+}
+
+Vec2 SdlRenderer::fromReference(Vec2 p) const {
+    return {vp_.ox + p.x * vp_.scale, vp_.oy + p.y * vp_.scale};
 }
 
 void SdlRenderer::render(const DrawList& list) {

@@ -22,8 +22,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void render(const DrawList& list) override;
-    // Output pixel <-> reference pixel, for the window's pointer events.
+    // Output pixel <-> reference pixel, for the window's pointer events (as of the last render).
     Vec2 toReference(Vec2 outputPixel) const;
+    Vec2 fromReference(Vec2 referencePixel) const;
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     int textRenders() const { return textRenders_; }
 

@@ -1,4 +1,5 @@
-// Preferences, the random generator and the log.
+// Preferences, whole-file writes, the random generator and the log.
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
@@ -6,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -40,6 +45,21 @@ TEST(Prefs, SurviveARestartAndAnInterruptedWrite) {
     EXPECT_EQ(Prefs::getInt("result_gdpr", 7), 7);
 }
 
+// The web build copies the data directory to the browser's storage each time a file in it was
+// replaced; a write that failed must not be announced as one that happened.
+TEST(AtomicFile, AnnouncesEachReplacedFileButNoFailedWrite) {
+    std::vector<std::string> replaced;
+    Platform::onFileReplaced([&](const std::string& path) { replaced.push_back(path); });
+    std::string dir = freshDir();
+    Platform::setDataDir(dir);
+    Prefs::reload();
+    Prefs::setInt("result_gdpr", 1);
+    EXPECT_TRUE(AtomicFile::write(dir + "/savefile.gd", "abc", false, nullptr));
+    EXPECT_FALSE(AtomicFile::write(dir + "/no-such-folder/savefile.gd", "abc", false, nullptr));
+    Platform::onFileReplaced(nullptr);
+    EXPECT_EQ(replaced, (std::vector<std::string>{Prefs::path(), dir + "/savefile.gd"}));
+}
+
 TEST(RandomRanges, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {
     Random::seed(42);
     bool sawLow = false, sawTop = false;
@@ -55,6 +75,27 @@ TEST(RandomRanges, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {
     }
     EXPECT_TRUE(sawLow && sawTop);
     EXPECT_EQ(Random::get().range(5, 5), 5) << "an empty range answers its start";
+}
+
+// The same seed must give the same career on every standard library (golden runs, replays of
+// bug reports), so the mapping of raw draws to ranges is ours; these are its first draws.
+TEST(RandomRanges, ASeedGivesTheSameDrawsEverywhere) {
+    SeededRandom r(1);
+    std::vector<int> ints;
+    for (int i = 0; i < 6; ++i)
+        ints.push_back(r.range(0, 10));
+    EXPECT_EQ(ints, (std::vector<int>{8, 2, 0, 6, 4, 9}));
+    EXPECT_EQ(r.range(-3, 4), 3);
+    EXPECT_EQ(r.range(1000, 1000000), 200665);
+    EXPECT_EQ(r.range(INT_MIN, INT_MAX), 1993728435) << "a span wider than int";
+    std::vector<float> floats;
+    for (int i = 0; i < 3; ++i)
+        floats.push_back(r.range(0.0f, 1.0f));
+    EXPECT_EQ(floats, (std::vector<float>{0.756937087f, 0.591685116f, 0.973557055f}));
+    EXPECT_EQ(r.range(-2.5f, 2.5f), 2.3486557f);
+    EXPECT_EQ(r.value(), 0.470911145f);
+    // The raw generator is the standard one: its first draw for seed 1 (8 is that draw mod 10).
+    EXPECT_EQ(std::mt19937_64(1)(), 2469588189546311528ull);
 }
 
 TEST(RandomRanges, ScriptedDrawsComeInOrderAndRunningOutIsAnError) {
@@ -75,4 +116,29 @@ TEST(LogLines, AreCapturedAndNumbersUseTheShortestForm) {
     Log::write("x " + Log::number(0.5f));
     EXPECT_EQ(Log::take(), (std::vector<std::string>{"takeEnergy 50", "x 0.5"}));
     EXPECT_TRUE(Log::take().empty());
+}
+
+// Log lines land in golden runs, so numbers print alike on every standard library; this one's
+// std::to_chars is the reference where it has one.
+TEST(LogLines, NumbersPrintAsToCharsDoes) {
+    std::vector<float> values = {0.0f,   -0.0f,  1.0f,   -2.5f,    0.1f,     1.0f / 3, 100.0f,   1e4f,
+                                 1e5f,   123456, 1e-4f,  0.00012f, 1e-5f,    3e10f,    16777216, 0.3f,
+                                 -7e-3f, 1e38f,  1e-38f, 1e-45f,   65535.5f, 0.0625f,  2.75e7f,  1.5e-3f};
+    for (uint32_t bits = 0x3c000000; bits < 0x4f000000; bits += 0x00123457) {
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        values.push_back(f);
+    }
+    EXPECT_EQ(Log::number(0.5f), "0.5");
+    EXPECT_EQ(Log::number(1e5f), "1e+05");
+    EXPECT_EQ(Log::number(1e4f), "10000");
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    for (float v : values) {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        EXPECT_EQ(Log::number(v), std::string(buf, r.ptr)) << "bits " << std::hexfloat << v;
+    }
+#endif
+    for (float v : values)
+        EXPECT_EQ(std::strtof(Log::number(v).c_str(), nullptr), v) << Log::number(v);
 }
