@@ -104,9 +104,14 @@ void MainScreen::generateView() {
 
     std::string calendar =
         "Day " + std::to_string(game->day + 1) + " \u00B7 Season " + std::to_string(game->season + 1);
-    if (game->currentLeague && game->currentTeam && game->currentTeam->gamesPlayed > 0)
-        calendar +=
-            " \u00B7 " + EndOfSeasonScreen::ordinal(game->currentLeague->positionOf(game->currentTeam));
+    // The place means something once the season's first fixtures are played.
+    if (const auto& league = game->currentLeague; league && game->currentTeam) {
+        bool played = false;
+        for (const auto& t : league->teams)
+            played = played || t->gamesPlayed > 0;
+        if (played)
+            calendar += " \u00B7 " + EndOfSeasonScreen::ordinal(league->positionOf(game->currentTeam));
+    }
     setText(calendarText, calendar);
 
     if (game->currentTeam) setText(teamButtonText, game->currentTeam->teamName);

@@ -42,7 +42,8 @@ public:
     // The energy number in its bar's colour.
     Color redEnergyColor, yellowEnergyColor, greenEnergyColor;
 
-    // "Day 12 · Season 1 · 3rd": the day and season from 1, the club's place once it has played.
+    // "Day 12 · Season 1 · 3rd": the day and season from 1, the club's place once the league
+    // has played.
     Ref<Label> calendarText;
     // Each skill as a bar (its full length is the strongest club's strength) with the item
     // bonus as a second bar reaching past it; in the order of the skill labels.

@@ -73,7 +73,7 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
     };
     const char* levelNames[] = {"shootPowerText", "passPowerText", "finesseText",
                                 "staminaText",    "speedText",     "strengthText"};
-    constexpr float rowH = 180, gap = 20;
+    constexpr float rowH = 190, gap = 20;
     float y = kit::kHeaderHeight + 260;
     int i = 0;
     for (SkillRow& r : rows) {

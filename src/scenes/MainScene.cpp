@@ -175,7 +175,7 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
                             kit::kMargin + i * (bw + gap), 1490, bw, kit::kButtonHeight);
         bind(b, s, nav[i].op);
     }
-    Button* day = kit::bottom(kit::button(o, "nextDay", "NEXT DAY"), 60, 210, kit::kMargin, kit::kMargin);
+    Button* day = kit::bottom(kit::button(o, "nextDay", "NEXT DAY"), 56, 190, kit::kMargin, kit::kMargin);
     Label* dayText = caption(day, "nextButtonText");
     dayText->fontSize = kit::kTitle;
     s->nextButtonText = dayText;
@@ -231,7 +231,7 @@ NewGameScreen* buildNewGame(Scene& scene) {
         kit::top(kit::input(o, "nameInput", "Type a name", 24), 640, 150, kit::kMargin, kit::kMargin);
     auto* tooShort = kit::top(
         kit::label(o, "nameTooShortText", "The name is too short", kit::kBody, TextAlign::Left, theme().warn),
-        800, 70, kit::kMargin, kit::kMargin);
+        800, 80, kit::kMargin, kit::kMargin);
     s->nameTooShortText = tooShort->gameObject();
     tooShort->gameObject()->setActive(false);
     auto* hint = kit::top(kit::label(o, "nameHintText", "", kit::kBody, TextAlign::Left, theme().textDim),
@@ -239,7 +239,7 @@ NewGameScreen* buildNewGame(Scene& scene) {
     hint->wrap = true;
     s->nameHintText = hint;
     Button* go =
-        kit::top(kit::button(o, "startNewGame", "Find a club"), 1030, 170, kit::kMargin, kit::kMargin);
+        kit::top(kit::button(o, "startNewGame", "Find a club"), 960, 170, kit::kMargin, kit::kMargin);
     go->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(go, s, &NewGameScreen::startNewGame);
     o->setActive(false);
@@ -258,7 +258,7 @@ ChooseTeamScreen* buildChooseTeam(Scene& scene) {
 
     // The confirmation is a sheet at the bottom: the list stays tappable above it, and the
     // list's end can scroll clear of it.
-    constexpr float sheetH = 620;
+    constexpr float sheetH = 660;
     GameObject* holder = kit::scrollList(o, "teamEntryHolder", 16);
     kit::stretch(holder->parent(), kit::kMargin, 310, kit::kMargin, 0);
     holder->getComponent<VerticalList>()->paddingBottom = sheetH + 20;
@@ -279,6 +279,7 @@ ChooseTeamScreen* buildChooseTeam(Scene& scene) {
     s->teamEntryTemplate = row;
 
     kit::Panel p = kit::panel(o, "confirmObj", kContent, sheetH, false);
+    kit::bottom(p.card, 24, sheetH, kit::kMargin, kit::kMargin);
     GameObject* c = p.card;
     auto* ask =
         kit::top(kit::label(c, "ConfirmTitle", "Sign this contract?", 56, TextAlign::Center, t.accent), 36,

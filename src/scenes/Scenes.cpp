@@ -5,6 +5,7 @@
 #include "engine/Driver.h"
 #include "engine/Engine.h"
 
+#include "scenes/CareerCommands.h"
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
 
@@ -18,4 +19,5 @@ void registerGameScenes() {
         kStartupScene, [](Scene& s) { s.add("loading")->addComponent<loading>()->mainScene = kMainScene; });
     Engine::registerScene(kMainScene, buildMainScene);
     Engine::registerScene("Demo", buildDemoScene);
+    registerCareerCommands();
 }

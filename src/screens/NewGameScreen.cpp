@@ -32,6 +32,8 @@ void NewGameScreen::update(float) {
     std::string hint = refused ? "That letter cannot be shown in the game. Please use other letters."
                                : charactersLeft(static_cast<int>(InputField::codePoints(nameInput->text)),
                                                 nameInput->characterLimit);
+    // The too-short message stands in the same place and says what matters then.
+    if (nameTooShortText->activeSelf()) hint.clear();
     if (nameHintText->text != hint) nameHintText->text = hint;
     if (nameHintText->gameObject()->activeSelf() == hint.empty())
         nameHintText->gameObject()->setActive(!hint.empty());
