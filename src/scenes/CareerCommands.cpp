@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "scenes/ScriptCommands.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -28,9 +29,33 @@ ScriptCommand setter(const char* name, const char* help, long long max, void (*a
                 return true;
             }};
 }
+
+// Plays out the rest of the season by simulation, the user's fixtures too, and moves to the day
+// after the last match day, as a season played to its end leaves the career.
+bool finishSeason(ScriptContext&, const ScriptLine& l, std::string& why) {
+    Game* game = Game::game();
+    if (l.hasWord || !game || !game->player || !game->currentLeague) {
+        why = l.hasWord ? "endseason takes no arguments" : "endseason: no career is running";
+        return false;
+    }
+    int last = game->day - 1;
+    for (auto& league : game->leagues)
+        for (const League::Matches& md : league->schedule)
+            if (md.day >= game->day) {
+                league->simulateMatchDay(md);
+                last = std::max(last, md.day);
+            }
+    game->day = last + 1;
+    game->save();
+    if (game->mainScreen && game->mainScreen->isShown()) game->showMainScreen();
+    return true;
+}
 } // namespace
 
 void registerCareerCommands() {
+    ScriptCommands::add({"endseason", "",
+                         "simulate every fixture left this season, the user's too, and go to its last day",
+                         finishSeason});
     ScriptCommands::add(setter("money", "set the footballer's money (screens show it when next shown)",
                                1000000000, [](Player& p, long long n) { p.money = static_cast<int>(n); }));
     ScriptCommands::add(setter("energy", "set the footballer's energy, 0 to 100", 100,
