@@ -387,6 +387,7 @@ PreGameScreen* buildPreGame(Scene& scene) {
     s->gamePanelHolder = holder;
 
     GameObject* row = kit::row(o, "gamePanelTemplate", 130, t.rowA);
+    kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
     kit::at(kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText), 20, 0, 400, 130);
     kit::at(kit::label(row, "VsText", "vs", kit::kSmall, TextAlign::Center, t.textDim), 432, 0, 120, 130);
     kit::at(kit::label(row, "TeamName2", "", kit::kBody, TextAlign::Left, t.rowText), 564, 0, 400, 130);

@@ -192,6 +192,21 @@ TEST_F(ScreenInfo, TheLowEnergyScreenSpeaksForWhereItWasOpened) {
     EXPECT_TRUE(d->visible("PreGameScreen")) << "playing tired goes on to the match";
 }
 
+TEST_F(ScreenInfo, TheUsersMatchStandsOutAmongTodaysGames) {
+    walkToMatchDay();
+    tap("MainScreen/nextDay");
+    ASSERT_TRUE(d->visible("PreGameScreen"));
+    const std::string mine = game().currentTeam->teamName;
+    int highlighted = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::string row = "PreGameScreen/gamePanelHolder/*[" + std::to_string(i) + "]/";
+        const bool plays = d->text(row + "TeamName1") == mine || d->text(row + "TeamName2") == mine;
+        EXPECT_EQ(d->visible(row + "UserHighlight"), plays) << i;
+        highlighted += d->visible(row + "UserHighlight");
+    }
+    EXPECT_EQ(highlighted, 1);
+}
+
 TEST_F(ScreenInfo, EachStatisticsRowNamesItsSeason) {
     game().newSeason();
     game().newSeason();
