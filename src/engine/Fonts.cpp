@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,7 @@ struct State {
     std::map<std::tuple<size_t, int, bool>, TTF_Font*> fallbackOpen;
     // Code point -> fallback index, or -1 when no face has it.
     std::unordered_map<uint32_t, int> fallbackOf;
+    bool fontconfigUp = false;
 };
 
 State& st() {
@@ -92,6 +94,7 @@ TTF_Font* openFallback(size_t index, int px, bool bold) {
 // Asks fontconfig for a scalable face that has the code point.
 bool systemFaceFor(uint32_t cp, Face& out) {
     if (!FcInit()) return false;
+    st().fontconfigUp = true;
     FcPattern* pat = FcPatternCreate();
     FcCharSet* want = FcCharSetCreate();
     FcCharSetAddChar(want, cp);
@@ -199,6 +202,10 @@ bool init() {
         return false;
     }
     s.ready = true;
+    // Whoever opened them, the fonts are closed when the program ends, so nothing of
+    // FreeType's is left behind for a leak checker to find.
+    static const bool closesAtExit = std::atexit([] { Fonts::close(); }) == 0;
+    (void)closesAtExit;
     return true;
 }
 
@@ -215,6 +222,10 @@ void close() {
     s.ready = false;
     s.triedInit = false;
     if (TTF_WasInit()) TTF_Quit();
+#ifdef PITCHLIFE_HAVE_FONTCONFIG
+    if (s.fontconfigUp) FcFini();
+#endif
+    s.fontconfigUp = false;
 }
 
 bool ready() {

@@ -158,8 +158,10 @@ struct Walk {
     void checkControls(GameObject& layerRoot, const DrawList& dl) {
         layerRoot.visit([&](GameObject& o) {
             auto* b = o.getComponent<Button>();
+            auto* field = o.getComponent<InputField>();
             auto* img = o.getComponent<Image>();
-            if (!b || !img || !b->enabled() || !UISystem::visible(o)) return;
+            const bool control = (b && b->enabled()) || (field && field->enabled());
+            if (!control || !img || !UISystem::visible(o)) return;
             const Rect r = UISystem::rectOf(o);
             for (size_t i = 0; i < dl.cmds.size(); ++i) {
                 const DrawCmd& f = dl.cmds[i];
