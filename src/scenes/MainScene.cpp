@@ -234,12 +234,13 @@ NewGameScreen* buildNewGame(Scene& scene) {
         800, 80, kit::kMargin, kit::kMargin);
     s->nameTooShortText = tooShort->gameObject();
     tooShort->gameObject()->setActive(false);
+    // Where the too-short message stands; the screen shows one of the two.
     auto* hint = kit::top(kit::label(o, "nameHintText", "", kit::kBody, TextAlign::Left, theme().textDim),
-                          870, 130, kit::kMargin, kit::kMargin);
+                          800, 130, kit::kMargin, kit::kMargin);
     hint->wrap = true;
     s->nameHintText = hint;
     Button* go =
-        kit::top(kit::button(o, "startNewGame", "Find a club"), 960, 170, kit::kMargin, kit::kMargin);
+        kit::top(kit::button(o, "startNewGame", "Find a club"), 970, 170, kit::kMargin, kit::kMargin);
     go->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(go, s, &NewGameScreen::startNewGame);
     o->setActive(false);
