@@ -1,4 +1,6 @@
-// pitchlife: the game in a portrait window.  pitchlife [--data-dir DIR]
+// pitchlife: the game in a portrait window.  pitchlife [--data-dir DIR] [--window WxH]
+// The window opens at 540 x 960, shrunk to fit the display it opens on; --window asks for a
+// size of its own (the game letterboxes any shape to 9:16).
 // Built for the web, the same program runs in the page's canvas (app/WebPage.cpp).
 #include "engine/Draw.h"
 #include "engine/Engine.h"
@@ -112,15 +114,40 @@ void runFrame(Window& w) {
 #endif
     }
 }
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t a = 0, b = 0;
+        w = std::stoi(s.substr(0, x), &a);
+        h = std::stoi(s.substr(x + 1), &b);
+        return a == x && b == s.size() - x - 1 && w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The designed size, shrunk to the usable area of the display the window opens on (less a
+// title bar), keeping 9:16: a 540 x 960 window is taller than a 1280 x 720 screen.
+Platform::Size defaultWindow(int display) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {540, 960};
+    // The frame is not known before the window is on screen; allow for a title bar.
+    return Platform::fitWindow(540, 960, usable.w, usable.h, 0, 32);
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    int askedW = 0, askedH = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--data-dir" && i + 1 < argc) {
             Platform::setDataDir(argv[++i]);
+        } else if (a == "--window" && i + 1 < argc && parseSize(argv[i + 1], askedW, askedH)) {
+            ++i;
         } else {
-            std::cerr << "usage: pitchlife [--data-dir DIR]\n";
+            std::cerr << "usage: pitchlife [--data-dir DIR] [--window WxH]\n";
             return 2;
         }
     }
@@ -135,8 +162,11 @@ int main(int argc, char** argv) {
         std::cerr << "SDL_Init failed: " << SDL_GetError() << "\n";
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Pitchlife", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
-                                          960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Centred on the first display, so that is the one to fit.
+    const Platform::Size size = askedW ? Platform::Size{askedW, askedH} : defaultWindow(0);
+    SDL_Window* window =
+        SDL_CreateWindow("Pitchlife", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                         size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
         SDL_Quit();

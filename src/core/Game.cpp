@@ -119,6 +119,27 @@ std::vector<std::shared_ptr<Team>> Game::getRandomTeamsOfDifficulty(int difficul
     return out;
 }
 
+std::vector<std::shared_ptr<Team>> Game::getOfferingTeams(int ranking) const {
+    auto out = getRandomTeamsOfDifficulty(ranking);
+    if (!out.empty()) return out;
+    int lowest = 0, highest = 0;
+    bool any = false;
+    for (const auto& league : leagues)
+        for (const auto& t : league->teams) {
+            lowest = any ? std::min(lowest, t->difficulty) : t->difficulty;
+            highest = any ? std::max(highest, t->difficulty) : t->difficulty;
+            any = true;
+        }
+    if (!any) return out;
+    // Widen until the band reaches the nearest club; the walk ends once it covers every club.
+    for (int k = 1; out.empty() && (ranking - 3 - k >= lowest || ranking + 2 + k <= highest); ++k)
+        for (int d = ranking - 3 - k; d <= ranking + 2 + k; ++d)
+            for (const auto& league : leagues)
+                for (const auto& t : league->teams)
+                    if (t->difficulty == d) out.push_back(t);
+    return out;
+}
+
 std::shared_ptr<Team> Game::getRandomTeamOfDifficulty(int difficulty) const {
     for (const auto& league : leagues)
         for (const auto& t : league->teams)

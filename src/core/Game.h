@@ -22,6 +22,15 @@ public:
     static constexpr float kRewardEnergy = 50;    // a watched video
     static constexpr float kTrainingEnergy = 50;  // one training costs it, and needs it
     static constexpr float kMatchEnergyGate = 70; // at or below it a match day warns first
+    // The energy bar's colours: red below kEnergyLow, yellow below kEnergyHigh, green from it.
+    static constexpr float kEnergyLow = 30;
+    static constexpr float kEnergyHigh = 80;
+    enum class EnergyBand { Low, Mid, High };
+    static EnergyBand energyBand(float energy) {
+        return energy < kEnergyLow    ? EnergyBand::Low
+               : energy < kEnergyHigh ? EnergyBand::Mid
+                                      : EnergyBand::High;
+    }
 
     // One shop category: a kind and its items (shared, not copied).
     struct ItemCategory {
@@ -60,6 +69,10 @@ public:
     std::shared_ptr<League> getLeague(const std::shared_ptr<Team>& team) const;
     // Clubs with difficulty d-3 .. d+2, grouped by difficulty, then league, then list order.
     std::vector<std::shared_ptr<Team>> getRandomTeamsOfDifficulty(int difficulty) const;
+    // The clubs that offer a contract to a footballer of this ranking: those of
+    // getRandomTeamsOfDifficulty, or, when none is in that band, the band widened one step
+    // each way until a club is in it (same order). Empty only when there are no clubs at all.
+    std::vector<std::shared_ptr<Team>> getOfferingTeams(int ranking) const;
     // The first club of exactly that difficulty; the top league's first club when none.
     std::shared_ptr<Team> getRandomTeamOfDifficulty(int difficulty) const;
     void showMainScreen();

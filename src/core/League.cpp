@@ -5,7 +5,9 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 int today() {
@@ -179,6 +181,30 @@ int League::getPosition(const std::shared_ptr<Team>& team) {
     for (size_t i = 0; i < teams.size(); ++i)
         if (teams[i] == team) return static_cast<int>(i) + 1;
     return 0;
+}
+
+int League::positionOf(const std::shared_ptr<Team>& team) const {
+    auto sorted = teams;
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const std::shared_ptr<Team>& a, const std::shared_ptr<Team>& b) { return standsBefore(*a, *b); });
+    for (size_t i = 0; i < sorted.size(); ++i)
+        if (sorted[i] == team) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+std::string League::inSentence(const std::string& leagueName) {
+    auto endsWithWord = [&](std::string_view word) {
+        if (leagueName.size() < word.size()) return false;
+        size_t at = leagueName.size() - word.size();
+        if (at > 0 && leagueName[at - 1] != ' ') return false;
+        for (size_t i = 0; i < word.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(leagueName[at + i])) != word[i]) return false;
+        return true;
+    };
+    for (std::string_view w : {"league", "division", "conference", "championship", "premiership"})
+        if (endsWithWord(w)) return "the " + leagueName;
+    return leagueName + " league";
 }
 
 std::vector<std::shared_ptr<Team>> League::getTeamsToPromote() {

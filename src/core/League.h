@@ -69,6 +69,8 @@ public:
     void simulateMatchDay(const Matches& matchDay);
     // Sorts teams by the standings; 1-based position, 0 when the club is not here.
     int getPosition(const std::shared_ptr<Team>& team);
+    // The same position, leaving the club list as it is (for screens that only show it).
+    int positionOf(const std::shared_ptr<Team>& team) const;
     // Sorts teams; the first and the second club.
     std::vector<std::shared_ptr<Team>> getTeamsToPromote();
     // Sorts teams; the second-to-last and the last club.
@@ -85,6 +87,11 @@ public:
     static bool standsBefore(const Team& a, const Team& b);
 
     int getDaysBetweenMatches() const { return daysBetweenMatches; }
+
+    // A league's name as it reads inside a sentence: a name that says what it is already
+    // ("Borough League", "Royal Division") reads "the Borough League"; any other name gets
+    // the word: "Premier league".
+    static std::string inSentence(const std::string& leagueName);
 
 private:
     int daysBetweenMatches = 3;

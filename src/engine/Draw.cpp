@@ -14,32 +14,40 @@ Color tinted(Color c, float k) {
 struct Walker {
     DrawList& out;
 
-    void walk(const GameObject& o, Rect parent, Rect clip, bool isLayerRoot) {
+    // `button` is the nearest enabled button at or above o: its state shows on what it holds.
+    void walk(const GameObject& o, Rect parent, Rect clip, bool isLayerRoot, const Button* button) {
         if (!o.activeSelf() || o.pendingDestroy()) return;
         if (!isLayerRoot && o.getComponent<Layer>()) return; // drawn in its own turn
+        if (auto* b = o.getComponent<Button>(); b && b->enabled()) button = b;
         Rect r = UISystem::rectIn(o, parent);
         bool inside = r.intersect(clip).w > 0 && r.intersect(clip).h > 0;
-        if (inside) emit(o, r, clip);
+        if (inside) emit(o, r, clip, button);
         if (o.getComponent<ScrollView>()) clip = clip.intersect(r);
         if (clip.w <= 0 || clip.h <= 0) return;
         for (auto& ch : o.children())
-            walk(*ch, r, clip, false);
+            walk(*ch, r, clip, false, button);
     }
 
-    void emit(const GameObject& o, Rect r, Rect clip) {
-        if (auto* img = o.getComponent<Image>(); img && img->enabled() && img->color.a > 0) {
+    void emit(const GameObject& o, Rect r, Rect clip, const Button* b) {
+        if (auto* img = o.getComponent<Image>();
+            img && img->enabled() && (img->color.a > 0 || img->disabledColor.a > 0)) {
             DrawCmd c;
             c.rect = r;
             c.clip = clip;
             c.color = img->color;
-            if (auto* b = o.getComponent<Button>(); b && b->enabled())
-                c.color = tinted(c.color, !b->interactable ? b->disabledTint
-                                          : b->pressed()   ? b->pressedTint
-                                                           : 1);
+            if (b) {
+                const bool own = b->gameObject() == &o;
+                if (!b->interactable)
+                    c.color = img->disabledColor.a > 0 ? img->disabledColor
+                              : own                    ? tinted(c.color, b->disabledTint)
+                                                       : c.color;
+                else if (b->pressed())
+                    c.color = tinted(c.color, b->pressedTint);
+            }
             c.picture = img->picture;
             c.fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
             c.radius = img->cornerRadius;
-            if (c.fill > 0) out.cmds.push_back(std::move(c));
+            if (c.fill > 0 && c.color.a > 0) out.cmds.push_back(std::move(c));
         }
         if (auto* lab = o.getComponent<Label>(); lab && lab->enabled() && !lab->text.empty()) {
             DrawCmd c;
@@ -47,13 +55,18 @@ struct Walker {
             c.rect = r;
             c.clip = clip;
             c.color = lab->color;
-            c.text = lab->text;
+            c.text = lab->displayText();
             c.fontSize = lab->fontSize;
             c.bold = lab->bold;
             c.align = lab->align;
             c.wrap = lab->wrap;
             c.rich = lab->richText;
-            if (auto* b = o.getComponentInParent<Button>(); b && !b->interactable) c.color.a *= 0.6f;
+            if (b && !b->interactable) {
+                if (lab->disabledColor.a > 0)
+                    c.color = lab->disabledColor;
+                else
+                    c.color.a *= 0.6f;
+            }
             out.cmds.push_back(std::move(c));
         }
         if (auto* f = o.getComponent<InputField>(); f && f->enabled()) {
@@ -104,20 +117,28 @@ void drawWorld(Scene& scene, DrawList& out) {
 }
 } // namespace
 
-DrawList buildDrawList(Scene& scene) {
+DrawList buildDrawList(Scene& scene, bool settled) {
     DrawList out;
     out.clear = Color::hex(0x0B3D1E);
     drawWorld(scene, out);
+    // A screen that was just hidden still draws while it fades out.
+    const float now = scene.time();
+    auto opacity = [&](const Layer& l) { return settled ? (l.drawn ? 1.0f : 0.0f) : l.opacityAt(now); };
     std::vector<std::pair<Layer*, GameObject*>> layers;
     scene.root().visit([&](GameObject& o) {
-        if (auto* l = o.getComponent<Layer>(); l && l->drawn && l->enabled() && o.activeInHierarchy())
+        if (auto* l = o.getComponent<Layer>(); l && l->enabled() && o.activeInHierarchy() && opacity(*l) > 0)
             layers.emplace_back(l, &o);
     });
     std::stable_sort(layers.begin(), layers.end(),
                      [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
     Walker w{out};
     const Rect screen{0, 0, kRefWidth, kRefHeight};
-    for (auto& [l, o] : layers)
-        w.walk(*o, screen, screen, true);
+    for (auto& [l, o] : layers) {
+        size_t first = out.cmds.size();
+        w.walk(*o, screen, screen, true, nullptr);
+        if (float f = opacity(*l); f < 1)
+            for (size_t i = first; i < out.cmds.size(); ++i)
+                out.cmds[i].opacity = f;
+    }
     return out;
 }

@@ -18,6 +18,8 @@ struct DrawCmd {
     float radius = 0;
     float angle = 0; // degrees, clockwise on screen
     bool circle = false;
+    // The layer's opacity while its screen fades in or out; multiplies the alpha when drawn.
+    float opacity = 1;
     // Text
     std::string text;
     float fontSize = 0;
@@ -36,8 +38,9 @@ struct DrawList {
 
 class Scene;
 // Walks the scene: world sprites through the main camera first, then the UI layers by
-// sort order, each in tree order.
-DrawList buildDrawList(Scene& scene);
+// sort order, each in tree order. `settled` draws the screens as they stand once their fades
+// are over (screenshots).
+DrawList buildDrawList(Scene& scene, bool settled = false);
 
 // Draws draw lists. The window backend and the PNG writer implement it.
 class RenderBackend {

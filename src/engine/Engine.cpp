@@ -68,6 +68,12 @@ void Engine::registerScene(const std::string& name, Builder builder) {
 bool Engine::hasScene(const std::string& name) {
     return builders().count(name) > 0;
 }
+std::vector<std::string> Engine::sceneNames() {
+    std::vector<std::string> out;
+    for (const auto& [name, b] : builders())
+        out.push_back(name);
+    return out;
+}
 
 void Engine::loadScene(const std::string& name) {
     if (!scene_)

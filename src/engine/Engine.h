@@ -27,6 +27,8 @@ public:
 
     static void registerScene(const std::string& name, Builder builder);
     static bool hasScene(const std::string& name);
+    // Every registered scene, by name.
+    static std::vector<std::string> sceneNames();
 
     // Loads at the end of this frame (at once when called between frames or first).
     void loadScene(const std::string& name);

@@ -13,7 +13,12 @@ void Navigator::request(Screen& s, bool show) {
 }
 
 void Navigator::applyOne(Screen& s, bool show) {
+    const bool was = s.handlesOn();
     s.switchHandles(show);
+    if (was != show && s.layer_) {
+        s.layer_->fadeStart = s.scene() ? s.scene()->time() : 0;
+        s.layer_->fadingIn = show;
+    }
     std::erase_if(shown_, [&](const Ref<Screen>& r) { return !r || r.get() == &s; });
     if (show) shown_.push_back(&s);
 }
@@ -54,4 +59,10 @@ void Screen::setShown(bool on) {
         on ? sc->navigator().show(*this) : sc->navigator().hide(*this);
     else
         switchHandles(on);
+}
+
+void Screen::scrollToTop() {
+    gameObject()->visit([](GameObject& o) {
+        if (auto* sv = o.getComponent<ScrollView>()) sv->scrollTo(0);
+    });
 }

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -78,4 +80,15 @@ void Platform::setPortrait(bool p) {
 }
 bool Platform::portrait() {
     return state().portrait;
+}
+
+Platform::Size Platform::fitWindow(int wantW, int wantH, int usableW, int usableH, int frameW, int frameH) {
+    if (wantW <= 0 || wantH <= 0) return {wantW, wantH};
+    const double room = std::min(static_cast<double>(usableW - frameW) / wantW,
+                                 static_cast<double>(usableH - frameH) / wantH);
+    const double k = std::clamp(room, 0.25, 1.0);
+    // Width from the height, so the shape stays the wanted one to the pixel where it can.
+    int h = static_cast<int>(std::lround(wantH * k));
+    int w = static_cast<int>(std::lround(static_cast<double>(h) * wantW / wantH));
+    return {w, h};
 }

@@ -26,4 +26,12 @@ public:
     static int targetFrameRate();
     static void setPortrait(bool portrait);
     static bool portrait();
+
+    // A portrait window of `wantW` x `wantH` (9:16), shrunk, keeping its shape, to fit a
+    // display's usable area of usableW x usableH less the frame the window system draws
+    // around it. Never below a quarter of the wanted size.
+    struct Size {
+        int w = 0, h = 0;
+    };
+    static Size fitWindow(int wantW, int wantH, int usableW, int usableH, int frameW = 0, int frameH = 0);
 };

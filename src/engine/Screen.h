@@ -12,6 +12,7 @@ public:
     Screen(const Screen& o) : Component(o) {} // a copy takes its own handles
     void awake() override { takeHandles(); }
     virtual void Show() {
+        scrollToTop();
         generateView();
         setShown(true);
     }
@@ -24,6 +25,8 @@ public:
     bool isShown() const;
 
 protected:
+    // A list opened again starts at its top.
+    void scrollToTop();
     void takeHandles() {
         if (!layer_) layer_ = gameObject()->getComponent<Layer>();
     }

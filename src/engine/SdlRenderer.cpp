@@ -1,5 +1,6 @@
 #include "engine/SdlRenderer.h"
 
+#include "engine/Fonts.h"
 #include "engine/Log.h"
 #include "engine/Picture.h"
 
@@ -10,41 +11,6 @@
 #include <vector>
 
 namespace {
-struct Fonts {
-    std::string regular, bold;
-    std::map<std::pair<int, bool>, TTF_Font*> open;
-    bool ready = false;
-};
-Fonts& fonts() {
-    static Fonts f;
-    return f;
-}
-
-std::string findFont(const char* file) {
-    const char* dirs[] = {"assets/fonts/", "../assets/fonts/", PITCHLIFE_ASSET_DIR "/fonts/",
-                          "/usr/share/fonts/truetype/dejavu/"};
-    for (const char* d : dirs) {
-        std::string p = std::string(d) + file;
-        if (SDL_RWops* rw = SDL_RWFromFile(p.c_str(), "rb")) {
-            SDL_RWclose(rw);
-            return p;
-        }
-    }
-    return {};
-}
-
-TTF_Font* font(int px, bool bold) {
-    auto& f = fonts();
-    px = std::clamp(px, 4, 400);
-    auto key = std::make_pair(px, bold);
-    if (auto it = f.open.find(key); it != f.open.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont((bold ? f.bold : f.regular).c_str(), px);
-    // Where only the regular face is shipped (the web build), bold is drawn emboldened.
-    if (font && bold && f.bold == f.regular) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    f.open[key] = font;
-    return font;
-}
-
 SDL_Color toSdl(Color c) {
     auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -82,30 +48,11 @@ std::vector<Piece> splitWords(const std::vector<Label::Run>& runs) {
 } // namespace
 
 bool SdlRenderer::initFonts() {
-    auto& f = fonts();
-    if (f.ready) return true;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::write(std::string("TTF_Init failed: ") + TTF_GetError());
-        return false;
-    }
-    f.regular = findFont("DejaVuSans.ttf");
-    f.bold = findFont("DejaVuSans-Bold.ttf");
-    if (f.bold.empty()) f.bold = f.regular;
-    if (f.regular.empty()) {
-        Log::write("Font DejaVuSans.ttf not found; text is not drawn");
-        return false;
-    }
-    f.ready = true;
-    return true;
+    return Fonts::init();
 }
 
 void SdlRenderer::closeFonts() {
-    auto& f = fonts();
-    for (auto& [k, font] : f.open)
-        if (font) TTF_CloseFont(font);
-    f.open.clear();
-    f.ready = false;
-    if (TTF_WasInit()) TTF_Quit();
+    Fonts::close();
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
@@ -215,7 +162,7 @@ SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {
 void SdlRenderer::fill(const DrawCmd& c) {
     SDL_Rect out = toOutput(c.rect);
     if (out.w <= 0 || out.h <= 0) return;
-    SDL_Color col = toSdl(c.color);
+    SDL_Color col = toSdl({c.color.r, c.color.g, c.color.b, c.color.a * c.opacity});
     int pw = 0, ph = 0;
     SDL_Texture* tex = c.picture.empty() ? nullptr : picture(c.picture, &pw, &ph);
     if (c.fill < 1) {
@@ -254,7 +201,7 @@ SdlRenderer::TextTexture* SdlRenderer::textTexture(const DrawCmd& c, int px, int
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* f = fonts().ready ? font(px, c.bold) : nullptr;
+    TTF_Font* f = Fonts::ready() ? Fonts::get(px, c.bold) : nullptr;
     if (!f) return nullptr;
     ++textRenders_;
     auto runs = c.rich ? Label::parseMarkup(c.text, c.color) : std::vector<Label::Run>{{c.text, c.color}};
@@ -273,7 +220,7 @@ SdlRenderer::TextTexture* SdlRenderer::textTexture(const DrawCmd& c, int px, int
             continue;
         }
         int w = 0, h = 0;
-        TTF_SizeUTF8(f, pieces[i].text.c_str(), &w, &h);
+        Fonts::sizeText(pieces[i].text, px, c.bold, &w, &h);
         if (wrapWidth > 0 && widths.back() > 0 && widths.back() + w > wrapWidth) {
             lines.emplace_back();
             widths.push_back(0);
@@ -293,7 +240,7 @@ SdlRenderer::TextTexture* SdlRenderer::textTexture(const DrawCmd& c, int px, int
                                                   : (total - widths[l]) / 2;
         for (auto& pl : lines[l]) {
             auto& p = pieces[pl.piece];
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, p.text.c_str(), p.color);
+            SDL_Surface* s = Fonts::renderText(p.text, px, c.bold, p.color);
             if (!s) continue;
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
             SDL_Rect dst{pl.x + shift, static_cast<int>(l) * lineH, s->w, s->h};
@@ -318,15 +265,18 @@ void SdlRenderer::text(const DrawCmd& c) {
     if (px < 4 || out.w <= 0) return;
     TextTexture* t = textTexture(c, px, c.wrap ? out.w : 0);
     if (!t) return;
-    // A line too long for its box is shrunk to fit rather than cut off.
+    // A line too long for its box is shrunk to fit rather than cut off, but never below the
+    // smallest readable size; the layouts are checked to fit at it.
     float k = std::min(1.0f, static_cast<float>(out.w) / t->w);
     if (c.wrap) k = std::min(k, static_cast<float>(out.h) / t->h);
+    k = std::max(k, std::min(1.0f, kMinTextSize / c.fontSize));
     int w = static_cast<int>(t->w * k), h = static_cast<int>(t->h * k);
     int x = c.align == TextAlign::Left    ? out.x
             : c.align == TextAlign::Right ? out.x + out.w - w
                                           : out.x + (out.w - w) / 2;
     int y = out.y + (out.h - h) / 2;
     SDL_Rect dst{x, y, w, h};
+    SDL_SetTextureAlphaMod(t->tex, static_cast<Uint8>(std::lround(std::clamp(c.opacity, 0.0f, 1.0f) * 255)));
     SDL_RenderCopy(r_, t->tex, nullptr, &dst);
 }
 

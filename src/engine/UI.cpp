@@ -91,6 +91,32 @@ std::vector<Label::Run> Label::parseMarkup(const std::string& text, Color base) 
     return runs;
 }
 
+std::string Label::displayText() const {
+    if (!upperCase) return text;
+    // Capitals outside the mark-up tags, so "<color=#..>" still parses.
+    std::string out = text;
+    bool inTag = false;
+    for (size_t i = 0; i < out.size(); ++i) {
+        char c = out[i];
+        if (richText && c == '<' &&
+            (out.compare(i, 8, "<color=#") == 0 || out.compare(i, 8, "</color>") == 0))
+            inTag = true;
+        else if (inTag && c == '>')
+            inTag = false;
+        else if (!inTag && c >= 'a' && c <= 'z')
+            out[i] = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+float Layer::opacityAt(float now) const {
+    float t = (now - fadeStart) / kFadeSeconds;
+    if (t >= 1 || t < 0) return drawn ? 1.0f : 0.0f;
+    // The frame of the switch already shows a quarter of the change, so a tap answers at once.
+    float shown = std::clamp(t + 0.25f, 0.0f, 1.0f);
+    return fadingIn ? shown : 1 - shown;
+}
+
 // --- Button, InputField, ScrollView -----------------------------------------
 
 void Button::click() {
@@ -109,13 +135,27 @@ size_t InputField::codePoints(const std::string& s) {
 }
 
 namespace {
-// The longest prefix of `s` holding at most `limit` whole UTF-8 characters; invalid bytes dropped.
-std::string cleanUtf8(const std::string& s, size_t limit) {
-    std::string out;
-    size_t count = 0;
+size_t utf8Length(unsigned char c) {
+    return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+}
+
+uint32_t decode(const std::string& s, size_t i, size_t len) {
+    unsigned char c = s[i];
+    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (size_t k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+} // namespace
+
+// The longest prefix of `s` holding at most characterLimit whole UTF-8 characters that the
+// field accepts; invalid bytes and control characters dropped, refused characters noted.
+std::string InputField::clean(const std::string& s) {
+    std::string out, refused;
+    size_t count = 0, limit = characterLimit > 0 ? static_cast<size_t>(characterLimit) : 0;
     for (size_t i = 0; i < s.size();) {
         unsigned char c = s[i];
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        size_t len = utf8Length(c);
         bool ok = len > 0 && i + len <= s.size();
         for (size_t k = 1; ok && k < len; ++k)
             ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
@@ -125,22 +165,29 @@ std::string cleanUtf8(const std::string& s, size_t limit) {
         }
         // Control characters (newlines, tabs) have no place in a one-line field.
         if (!(len == 1 && (c < 0x20 || c == 0x7F))) {
-            if (limit && count >= limit) break;
-            out.append(s, i, len);
-            ++count;
+            if (accepts && !accepts(decode(s, i, len))) {
+                if (refused.find(s.substr(i, len)) == std::string::npos) refused.append(s, i, len);
+            } else {
+                if (limit && count >= limit) break;
+                out.append(s, i, len);
+                ++count;
+            }
         }
         i += len;
     }
+    if (!refused.empty()) {
+        ++refusals_;
+        lastRefused_ = refused;
+    }
     return out;
 }
-} // namespace
 
 void InputField::insert(const std::string& typed) {
-    text = cleanUtf8(text + typed, characterLimit);
+    text = clean(text + typed);
 }
 
 void InputField::setText(const std::string& t) {
-    text = cleanUtf8(t, characterLimit);
+    text = clean(t);
 }
 
 void InputField::backspace() {

@@ -11,6 +11,8 @@
 // and is anchored to the whole reference screen.
 inline constexpr float kRefWidth = 1080;
 inline constexpr float kRefHeight = 1920;
+// The smallest text size, in reference pixels, that reads on a phone held at arm's length.
+inline constexpr float kMinTextSize = 40;
 
 // A screen-sized drawing and touch layer. `drawn` switches its drawing, `touchable` whether
 // it receives touches; higher sortOrder draws over and takes touches before lower ones.
@@ -19,6 +21,15 @@ public:
     bool drawn = true;
     bool touchable = true;
     int sortOrder = 0;
+
+    // A screen that comes or goes fades for this long (scene time); touches follow the switch
+    // at once, the fade is only drawn. Set by the navigator.
+    static constexpr float kFadeSeconds = 0.12f;
+    float fadeStart = -1e9f;
+    bool fadingIn = true;
+    // How opaque the layer draws at scene time `now`: rising after a show, falling after a
+    // hide, 1 (or 0 for a hidden one) otherwise.
+    float opacityAt(float now) const;
 };
 
 // A filled rectangle, optionally with a picture, rounded corners and a horizontal fill.
@@ -29,6 +40,9 @@ public:
     float fillAmount = 1; // 0..1, filled from the left
     float cornerRadius = 0;
     bool raycastTarget = false; // takes (and so blocks) touches
+    // The colour while the button it belongs to (on this object or above) cannot be pressed;
+    // alpha 0 keeps the button's tinted colour.
+    Color disabledColor{0, 0, 0, 0};
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -45,6 +59,13 @@ public:
     TextAlign align = TextAlign::Center; // always vertically centred in its rectangle
     bool wrap = false;
     bool richText = true;
+    // Drawn in capitals (A-Z only; mark-up untouched); `text` keeps what was set.
+    bool upperCase = false;
+    // The colour while the button it belongs to cannot be pressed; alpha 0 fades the text.
+    Color disabledColor{0, 0, 0, 0};
+
+    // The text as drawn.
+    std::string displayText() const;
 
     struct Run {
         std::string text;
@@ -92,6 +113,11 @@ public:
     float fontSize = 52;
     Color textColor = Color::black();
     Color placeholderColor = Color{0, 0, 0, 0.4f};
+    // Which characters the field takes (code points); null takes all. What it refuses is
+    // dropped from typed and pasted text and counted, so the screen can say why.
+    std::function<bool(uint32_t)> accepts;
+    int refusals() const { return refusals_; }
+    const std::string& lastRefused() const { return lastRefused_; }
 
     bool focused() const { return focused_; }
     void focus(bool on) { focused_ = on; }
@@ -104,7 +130,10 @@ public:
     static size_t codePoints(const std::string& s);
 
 private:
+    std::string clean(const std::string& s);
     bool focused_ = false;
+    int refusals_ = 0;
+    std::string lastRefused_;
 };
 
 // Stacks its active children from the top, each keeping its own height (the height of its

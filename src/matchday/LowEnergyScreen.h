@@ -2,6 +2,7 @@
 #include "core/LowEnergyScreenBase.h"
 
 #include <functional>
+#include <string>
 
 // The small overlay that offers energy for a rewarded video. Before a match it never blocks:
 // hiding it runs the stored follow-up. One shared instance, LowEnergyScreen::ui().
@@ -11,6 +12,13 @@ public:
     static LowEnergyScreen* ui() { return dynamic_cast<LowEnergyScreen*>(LowEnergyScreenBase::ui()); }
 
     Ref<Label> titleText;
+    // What the screen says and what its close button does depend on where it stands: before a
+    // match closing it plays the match tired; before training it only informs.
+    Ref<Label> messageText;
+    Ref<Label> closeButtonText;
+
+    static std::string matchDayMessage(float energy);
+    static std::string trainingMessage(float energy);
 
     // Runs `cb` when the screen is hidden; the title reads "LOW ENERGY".
     void Show(std::function<void()> cb) override;

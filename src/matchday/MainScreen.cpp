@@ -3,21 +3,29 @@
 #include "core/Game.h"
 #include "engine/Wiring.h"
 #include "matchday/LowEnergyScreen.h"
+#include "screens/EndOfSeasonScreen.h"
 #include "screens/TableScreen.h"
 #include "screens/TrainScreen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 void MainScreen::wire(Wiring& w) const {
     w("settingsScreen", settingsScreen)("shopScreen", shopScreen)("statsScreen", statsScreen)(
         "endOfSeasonScreen", endOfSeasonScreen)("tableScreen", tableScreen)("playerNameText", playerNameText)(
-        "ageText", ageText)("energyText", energyText)("moneyText", moneyText)(
-        "shootingPowerText", shootingPowerText)("passingPowerText", passingPowerText)(
-        "finesseText", finesseText)("staminaText", staminaText)("speedText", speedText)(
-        "strengthText", strengthText)("eventText1", eventText1)("eventText2", eventText2)(
-        "eventText3", eventText3)("teamButtonText", teamButtonText)("nextButtonText", nextButtonText)(
-        "energyFillImage", energyFillImage)("perGameText", perGameText)("perGoalText", perGoalText);
+        "ageText", ageText)("energyText", energyText)("moneyText", moneyText)("shootingPowerText",
+                                                                              shootingPowerText)(
+        "passingPowerText", passingPowerText)("finesseText", finesseText)("staminaText", staminaText)(
+        "speedText", speedText)("strengthText", strengthText)("eventText1", eventText1)(
+        "eventText2", eventText2)("eventText3", eventText3)("teamButtonText", teamButtonText)(
+        "nextButtonText", nextButtonText)("energyFillImage", energyFillImage)("perGameText", perGameText)(
+        "perGoalText", perGoalText)("calendarText", calendarText)("shootingPowerBar", shootingPowerBar)(
+        "passingPowerBar", passingPowerBar)("finesseBar", finesseBar)("staminaBar", staminaBar)(
+        "speedBar", speedBar)("strengthBar", strengthBar)("shootingPowerBonusBar", shootingPowerBonusBar)(
+        "passingPowerBonusBar", passingPowerBonusBar)("finesseBonusBar", finesseBonusBar)(
+        "staminaBonusBar", staminaBonusBar)("speedBonusBar", speedBonusBar)("strengthBonusBar",
+                                                                            strengthBonusBar);
 }
 
 namespace {
@@ -34,8 +42,14 @@ std::string skillText(const Player& p, Player::SkillName s) {
 } // namespace
 
 std::string MainScreen::energyFillFor(float energy) const {
-    if (energy < 30) return redEnergyFill;
-    if (energy < 80) return yellowEnergyFill;
+    switch (Game::energyBand(energy)) {
+    case Game::EnergyBand::Low:
+        return redEnergyFill;
+    case Game::EnergyBand::Mid:
+        return yellowEnergyFill;
+    case Game::EnergyBand::High:
+        break;
+    }
     return greenEnergyFill;
 }
 
@@ -65,6 +79,40 @@ void MainScreen::generateView() {
 
     energyFillImage->fillAmount = std::clamp(p.energy / 100.0f, 0.0f, 1.0f);
     energyFillImage->picture = energyFillFor(p.energy);
+    const Game::EnergyBand band = Game::energyBand(p.energy);
+    energyText->color = band == Game::EnergyBand::Low   ? redEnergyColor
+                        : band == Game::EnergyBand::Mid ? yellowEnergyColor
+                                                        : greenEnergyColor;
+
+    // A full bar is as strong as the strongest club of any league.
+    int strongest = 1;
+    for (const auto& league : game->leagues)
+        for (const auto& t : league->teams)
+            strongest = std::max(strongest, t->difficulty);
+    const Ref<Image>* bars[] = {&shootingPowerBar, &passingPowerBar, &finesseBar,
+                                &staminaBar,       &speedBar,        &strengthBar};
+    const Ref<Image>* bonusBars[] = {&shootingPowerBonusBar, &passingPowerBonusBar, &finesseBonusBar,
+                                     &staminaBonusBar,       &speedBonusBar,        &strengthBonusBar};
+    for (size_t i = 0; i < std::size(Player::allSkills); ++i) {
+        const Player::SkillName s = Player::allSkills[i];
+        auto it = p.skills.find(s);
+        const int level = it != p.skills.end() ? it->second.level : 0;
+        const float scale = static_cast<float>(strongest);
+        (*bars[i])->fillAmount = std::clamp(level / scale, 0.0f, 1.0f);
+        (*bonusBars[i])->fillAmount = std::clamp((level + p.getSkillEffectOfItems(s)) / scale, 0.0f, 1.0f);
+    }
+
+    std::string calendar =
+        "Day " + std::to_string(game->day + 1) + " \u00B7 Season " + std::to_string(game->season + 1);
+    // The place means something once the season's first fixtures are played.
+    if (const auto& league = game->currentLeague; league && game->currentTeam) {
+        bool played = false;
+        for (const auto& t : league->teams)
+            played = played || t->gamesPlayed > 0;
+        if (played)
+            calendar += " \u00B7 " + EndOfSeasonScreen::ordinal(league->positionOf(game->currentTeam));
+    }
+    setText(calendarText, calendar);
 
     if (game->currentTeam) setText(teamButtonText, game->currentTeam->teamName);
 

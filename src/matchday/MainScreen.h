@@ -39,6 +39,17 @@ public:
     std::string redEnergyFill;
     std::string greenEnergyFill;
     std::string yellowEnergyFill;
+    // The energy number in its bar's colour.
+    Color redEnergyColor, yellowEnergyColor, greenEnergyColor;
+
+    // "Day 12 · Season 1 · 3rd": the day and season from 1, the club's place once the league
+    // has played.
+    Ref<Label> calendarText;
+    // Each skill as a bar (its full length is the strongest club's strength) with the item
+    // bonus as a second bar reaching past it; in the order of the skill labels.
+    Ref<Image> shootingPowerBar, passingPowerBar, finesseBar, staminaBar, speedBar, strengthBar;
+    Ref<Image> shootingPowerBonusBar, passingPowerBonusBar, finesseBonusBar, staminaBonusBar, speedBonusBar,
+        strengthBonusBar;
 
     Ref<Label> perGameText;
     Ref<Label> perGoalText;

@@ -186,7 +186,11 @@ void MatchScreen::markSpeed() {
         GameObject* o = buttons->find(c.name);
         if (!o) continue;
         const bool chosen = c.speed == shown;
-        if (auto* img = o->getComponent<Image>()) img->color = chosen ? speedChosenColor : speedOtherColor;
+        // A control's outline is its own image, its face the child "Face" where it has one.
+        if (auto* img = o->getComponent<Image>())
+            img->color = chosen ? speedChosenColor : speedOtherEdgeColor;
+        if (auto* face = o->findComponent<Image>("Face"))
+            face->color = chosen ? speedChosenColor : speedOtherColor;
         if (auto* l = o->findComponent<Label>("Text")) {
             l->color = chosen ? speedChosenTextColor : speedOtherTextColor;
             l->bold = chosen;

@@ -53,6 +53,7 @@ public:
     Color speedChosenColor;
     Color speedChosenTextColor;
     Color speedOtherColor;
+    Color speedOtherEdgeColor;
     Color speedOtherTextColor;
 
     // --- the clock

@@ -44,6 +44,9 @@ void PostGameScreen::generateView(League::Match, int score1, int score2) {
         Label* result2 = row->findComponent<Label>("ResultTeam2");
         if (m.team1 == game->currentTeam && name1) name1->color = Color::white();
         if (m.team2 == game->currentTeam && name2) name2->color = Color::white();
+        // The user's own match stands out by its background too, as in today's games.
+        if (GameObject* o = row->find("UserHighlight"))
+            o->setActive(m.team1 == game->currentTeam || m.team2 == game->currentTeam);
         if (goals1 != goals2) {
             Label* winner = goals1 > goals2 ? result1 : result2;
             Label* loser = goals1 > goals2 ? result2 : result1;

@@ -1,5 +1,6 @@
 #include "scenes/ExtraScreens.h"
 
+#include "core/Game.h"
 #include "scenes/Kit.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/SettingsScreen.h"
@@ -27,17 +28,34 @@ Label* cardText(GameObject* card, const std::string& name, const std::string& te
 
 // --- training -------------------------------------------------------------------------------
 
-TrainScreen* buildTrain(Scene& scene) {
+TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
     const kit::Theme& t = kit::theme();
     GameObject* root = kit::screen(scene, "TrainScreen");
     auto* s = root->addComponent<TrainScreen>();
     kit::Header h = kit::header(root, "TRAINING");
     bind(h.back, [s] { s->pressBack(); });
 
-    Label* hint = kit::label(root, "energyText", "", kit::kSmall);
-    hint->color = t.textDim;
-    kit::top(hint, kit::kHeaderHeight + 20, 80, kit::kMargin, kit::kMargin);
-    s->energyText = hint;
+    // Energy as on the main screen, with what a training costs.
+    Image* energy = kit::card(root, "EnergyPanel");
+    kit::top(energy, kit::kHeaderHeight + 20, 220, kit::kMargin, kit::kMargin);
+    GameObject* e = energy->gameObject();
+    kit::at(kit::caption(e, "EnergyCaption", "Energy"), 40, 12, 300, 70);
+    Label* number = kit::at(kit::label(e, "energyText", "", kit::kBody, TextAlign::Right), 600, 12, 344, 70);
+    number->bold = true;
+    s->energyText = number;
+    Image* fill = kit::meter(e, "EnergyBar", "energyFillImage", Color::white(), 20);
+    kit::top(fill->gameObject()->parent(), 92, 52, 40, 40);
+    s->energyFillImage = fill;
+    s->redEnergyFill = fills.red;
+    s->yellowEnergyFill = fills.yellow;
+    s->greenEnergyFill = fills.green;
+    s->redEnergyColor = t.energyLow;
+    s->yellowEnergyColor = t.energyMid;
+    s->greenEnergyColor = t.energyHigh;
+    const std::string cost = std::to_string(static_cast<int>(Game::kTrainingEnergy));
+    kit::top(kit::label(e, "costText", "A training costs " + cost + " energy", kit::kSmall, TextAlign::Left,
+                        t.textDim),
+             150, 56, 40, 40);
 
     struct SkillRow {
         const char* title;
@@ -55,20 +73,20 @@ TrainScreen* buildTrain(Scene& scene) {
     };
     const char* levelNames[] = {"shootPowerText", "passPowerText", "finesseText",
                                 "staminaText",    "speedText",     "strengthText"};
-    constexpr float rowH = 200, gap = 22;
-    float y = kit::kHeaderHeight + 120;
+    constexpr float rowH = 190, gap = 20;
+    float y = kit::kHeaderHeight + 260;
     int i = 0;
     for (SkillRow& r : rows) {
-        Image* card = kit::image(root, std::string("skillRow") + std::to_string(i), t.panel, kit::kRadius);
+        Image* card = kit::card(root, std::string("skillRow") + std::to_string(i), kit::kRadius);
         kit::top(card, y, rowH, kit::kMargin, kit::kMargin);
         Label* title = kit::label(card->gameObject(), "skillName", r.title, kit::kBody, TextAlign::Left);
         title->bold = true;
-        kit::at(title, 40, 22, 560, 80);
+        kit::at(title, 40, 18, 560, 76);
         Label* level = kit::label(card->gameObject(), levelNames[i], "LEVEL: 0", kit::kBody, TextAlign::Left);
         level->color = t.good;
-        kit::at(level, 40, 100, 560, 76);
+        kit::at(level, 40, 92, 560, 70);
         r.level = level;
-        Button* b = kit::button(card->gameObject(), r.button, "TRAIN");
+        Button* b = kit::button(card->gameObject(), r.button, "Train", Style::Secondary);
         kit::at(b, 1080 - 2 * kit::kMargin - 300 - 25, (rowH - kit::kButtonHeight) / 2, 300,
                 kit::kButtonHeight);
         auto fn = r.train;
@@ -83,15 +101,12 @@ TrainScreen* buildTrain(Scene& scene) {
     Label* title = cardText(confirm.card, "confirmTitleText", "TRAIN?", 50, 120, kit::kTitle);
     title->bold = true;
     s->confirmTitleText = title;
-    Label* cost =
-        cardText(confirm.card, "confirmCostText", "Costs 50 energy, adds one level.", 180, 80, kit::kSmall);
-    cost->color = t.textDim;
-    Button* cancel = kit::button(confirm.card, "cancelTrain", "CANCEL", Style::Secondary);
-    kit::at(cancel, 48, 310, 390, kit::kButtonHeight);
-    bind(cancel, [s] { s->cancelTrain(); });
-    Button* train = kit::button(confirm.card, "confirmTrain", "TRAIN");
-    kit::at(train, 920 - 48 - 390, 310, 390, kit::kButtonHeight);
-    bind(train, [s] { s->confirmTrain(false); });
+    Label* costNote = cardText(confirm.card, "confirmCostText", "Costs " + cost + " energy, adds one level.",
+                               180, 80, kit::kBody);
+    costNote->color = t.textDim;
+    kit::Choices ch = kit::choices(confirm, "cancelTrain", "Cancel", "confirmTrain", "Train");
+    bind(ch.cancel, [s] { s->cancelTrain(); });
+    bind(ch.ok, [s] { s->confirmTrain(false); });
     // Place of the rewarded-video training (+2 for a watched video). It stays switched off
     // until the ad handler lands and binds it; it sits below the card, so the card reads the
     // same with or without it.
@@ -99,17 +114,18 @@ TrainScreen* buildTrain(Scene& scene) {
     kit::centre(watchAd, 920, kit::kButtonHeight, 0, 520 / 2.0f + 40 + kit::kButtonHeight / 2);
     watchAd->gameObject()->setActive(false);
 
-    // The result of a training.
-    kit::Panel result = kit::panel(root, "trainingResultObj", 820, 480);
+    // The result of a training: what it added and the level it reached.
+    kit::Panel result = kit::panel(root, "trainingResultObj", 820, 560);
     s->trainingResultObj = result.root;
-    Label* done = cardText(result.card, "resultTitle", "TRAINING DONE", 40, 90, kit::kBody);
-    done->color = t.textDim;
-    Label* resultText = cardText(result.card, "trainingResultText", "", 140, 140, kit::kBig);
+    Label* done = kit::caption(result.card, "resultTitle", "Training done", TextAlign::Center);
+    kit::top(done, 40, 80, 48, 48);
+    Label* resultText = cardText(result.card, "trainingResultText", "", 130, 130, kit::kBig);
     resultText->bold = true;
     resultText->color = t.good;
     s->trainingResultText = resultText;
+    s->trainingLevelText = cardText(result.card, "trainingLevelText", "", 264, 70, kit::kBody);
     Button* close = kit::button(result.card, "closeTrainingResult", "OK");
-    kit::at(close, (820 - 400) / 2.0f, 300, 400, kit::kButtonHeight);
+    kit::at(close, (820 - 400) / 2.0f, 560 - kit::kMargin - kit::kButtonHeight, 400, kit::kButtonHeight);
     bind(close, [s] { s->closeTrainingResult(); });
     return s;
 }
@@ -123,18 +139,29 @@ ShopScreen* buildShop(Scene& scene) {
     kit::Header h = kit::header(root, "SHOP");
     bind(h.back, [s] { s->pressBack(); });
 
-    Label* money = kit::label(root, "moneyText", "", kit::kBody, TextAlign::Center, t.accent);
+    Label* money = kit::label(root, "moneyText", "", kit::kBody, TextAlign::Center, t.money);
     money->bold = true;
     kit::top(money, kit::kHeaderHeight + 16, 80, kit::kMargin, kit::kMargin);
     s->moneyText = money;
 
     constexpr float listTop = kit::kHeaderHeight + 110;
+    // Where the list would be once there is nothing left to sell (before it, so drawn under it).
+    Label* soldOut = kit::label(root, "soldOutText", "Sold out: you own every item the shop has.", kit::kBody,
+                                TextAlign::Center);
+    soldOut->wrap = true;
+    kit::top(soldOut, listTop + 120, 200, kit::kMargin * 2, kit::kMargin * 2);
+    soldOut->gameObject()->setActive(false);
+    s->soldOutText = soldOut->gameObject();
+
     GameObject* holder = kit::scrollList(root, "itemHolder", 14);
     kit::stretch(holder->parent(), kit::kMargin, listTop, kit::kMargin, 40);
+    // Room at the end, so the purchase note never hides the last row for good.
+    holder->getComponent<VerticalList>()->paddingBottom = 220;
     s->itemHolder = holder;
 
-    // Row template: name and description on the left, the price button on the right.
-    constexpr float rowH = 180, rowW = 1080 - 2 * kit::kMargin, buyW = 340;
+    // Row template: name and description on the left, the price button on the right with what
+    // is missing under it.
+    constexpr float rowH = 220, rowW = 1080 - 2 * kit::kMargin, buyW = 400;
     GameObject* row = kit::row(root, "itemPanelTemplate", rowH, t.panel);
     row->getComponent<Image>()->cornerRadius = kit::kRadius;
     Label* name = kit::label(row, "Item Name", "", kit::kBody, TextAlign::Left);
@@ -142,12 +169,26 @@ ShopScreen* buildShop(Scene& scene) {
     kit::at(name, 32, 14, rowW - buyW - 72, 70);
     Label* desc = kit::label(row, "Item Desc", "", kit::kSmall, TextAlign::Left, t.textDim);
     desc->wrap = true;
-    kit::at(desc, 32, 80, rowW - buyW - 72, 92);
+    kit::at(desc, 32, 84, rowW - buyW - 72, 122);
     Button* buy = kit::button(row, "BuyButton", "buy for $0");
-    kit::at(buy, rowW - buyW - 24, (rowH - 140) / 2, buyW, 140);
-    buy->gameObject()->findComponent<Label>("Text")->fontSize = kit::kSmall + 4;
+    kit::at(buy, rowW - buyW - 24, 18, buyW, 130);
+    buy->gameObject()->findComponent<Label>("Text")->fontSize = 44;
+    Label* missing = kit::label(row, "Missing", "", kit::kSmall, TextAlign::Center, t.warn);
+    kit::at(missing, rowW - buyW - 24, 152, buyW, 56);
+    missing->gameObject()->setActive(false);
     row->setActive(false);
     s->itemPanelTemplate = row;
+
+    // The note after a purchase; it does not take touches, so the list stays usable.
+    Image* note = kit::image(root, "purchaseObj", t.panelDark, kit::kRadius);
+    kit::bottom(note, 40, 170, kit::kMargin, kit::kMargin);
+    Label* noteText =
+        kit::label(note->gameObject(), "purchaseText", "", kit::kBody, TextAlign::Center, t.good);
+    noteText->wrap = true;
+    kit::stretch(noteText, 32, 10, 32, 10);
+    s->purchaseText = noteText;
+    s->purchaseObj = note->gameObject();
+    note->gameObject()->setActive(false);
     return s;
 }
 
@@ -160,35 +201,23 @@ StatsScreen* buildStats(Scene& scene) {
     kit::Header h = kit::header(root, "STATISTICS");
     bind(h.back, [s] { s->pressBack(); });
 
-    // Columns: club and league on the left, goals, assists and points on the right.
+    // Columns: season, club and league on the left, goals, assists and points on the right.
     constexpr float rowW = 1080 - 2 * kit::kMargin, numW = 130, clubW = rowW - 3 * numW - 40;
-    auto columns = [&](GameObject* parent, float y, float h, const char* club, const char* league,
-                       const char* goals, const char* assists, const char* points, Color colour,
-                       float clubSize) {
-        Label* c = kit::label(parent, club, "", clubSize, TextAlign::Left, colour);
-        Label* l = kit::label(parent, league, "", kit::kSmall, TextAlign::Left, colour);
-        if (league == std::string("LeagueText")) {
-            c->bold = true;
-            kit::at(c, 28, y + 8, clubW, h * 0.5f);
-            kit::at(l, 28, y + h * 0.5f, clubW, h * 0.45f - 8);
-        } else {
-            kit::at(c, 28, y, clubW, h);
-            l->gameObject()->setActive(false);
-        }
+    auto numbers = [&](GameObject* parent, float h, const char* goals, const char* assists,
+                       const char* points, Color colour, bool heading) {
         const char* nums[] = {goals, assists, points};
         for (int i = 0; i < 3; ++i) {
-            Label* n = kit::label(parent, nums[i], "", clubSize, TextAlign::Center, colour);
-            kit::at(n, 28 + clubW + i * numW, y, numW, h);
+            Label* n = heading ? kit::caption(parent, nums[i], "", TextAlign::Right, kit::kSmall)
+                               : kit::label(parent, nums[i], "", kit::kBody, TextAlign::Right, colour);
+            kit::at(n, 28 + clubW + i * numW, 0, numW - 20, h);
         }
-        return std::pair{c, l};
     };
 
     GameObject* head =
         kit::top(root->addChild("columnHeads"), kit::kHeaderHeight + 20, 90, kit::kMargin, kit::kMargin);
-    auto [club, unused] = columns(head, 0, 90, "clubHead", "leagueHead", "goalsHead", "assistsHead",
-                                  "pointsHead", t.textDim, kit::kSmall);
-    (void)unused;
-    club->text = "CLUB";
+    kit::at(kit::caption(head, "clubHead", "Season and club", TextAlign::Left, kit::kSmall), 28, 0, clubW,
+            90);
+    numbers(head, 90, "goalsHead", "assistsHead", "pointsHead", t.textDim, true);
     head->findComponent<Label>("goalsHead")->text = "G";
     head->findComponent<Label>("assistsHead")->text = "A";
     head->findComponent<Label>("pointsHead")->text = "PTS";
@@ -198,11 +227,15 @@ StatsScreen* buildStats(Scene& scene) {
     kit::stretch(holder->parent(), kit::kMargin, listTop, kit::kMargin, 40);
     s->statsEntryHolder = holder;
 
-    constexpr float rowH = 150;
+    constexpr float rowH = 180;
     GameObject* row = kit::row(root, "seasonEntryTemplate", rowH, t.rowA);
-    // Older seasons in a muted green, so the current one stands out in white.
-    columns(row, 0, rowH, "TeamText", "LeagueText", "GoalsText", "AssistsText", "PointsText",
-            Color::hex(0x9DBF98), kit::kBody);
+    // Older seasons in the rows' colour, so the current one stands out in white.
+    kit::at(kit::label(row, "SeasonText", "", kit::kSmall, TextAlign::Left, t.rowText), 28, 10, clubW, 50);
+    Label* club =
+        kit::at(kit::label(row, "TeamText", "", kit::kBody, TextAlign::Left, t.rowText), 28, 60, clubW, 62);
+    club->bold = true;
+    kit::at(kit::label(row, "LeagueText", "", kit::kSmall, TextAlign::Left, t.rowText), 28, 122, clubW, 50);
+    numbers(row, rowH, "GoalsText", "AssistsText", "PointsText", t.rowText, false);
     row->setActive(false);
     s->seasonEntryTemplate = row;
     return s;
@@ -216,7 +249,7 @@ EndOfSeasonScreen* buildEndOfSeason(Scene& scene) {
     auto* s = root->addComponent<EndOfSeasonScreen>();
     kit::header(root, "SEASON OVER", "");
 
-    Image* card = kit::image(root, "reviewCard", t.panel, 32);
+    Image* card = kit::card(root, "reviewCard", 32);
     kit::top(card, kit::kHeaderHeight + 60, 1120, kit::kMargin, kit::kMargin);
     GameObject* c = card->gameObject();
 
@@ -245,7 +278,7 @@ EndOfSeasonScreen* buildEndOfSeason(Scene& scene) {
     stats->wrap = true;
     s->playerStatsText = stats;
 
-    Button* advance = kit::button(root, "advance", "NEXT SEASON");
+    Button* advance = kit::button(root, "advance", "Next season");
     kit::bottom(advance, 120, kit::kButtonHeight, kit::kMargin * 2, kit::kMargin * 2);
     bind(advance, [s] { s->advance(); });
     return s;
@@ -260,7 +293,7 @@ SettingsScreen* buildSettings(Scene& scene) {
     kit::Header h = kit::header(root, "SETTINGS");
     bind(h.back, [s] { s->pressBack(); });
 
-    Image* card = kit::image(root, "careerCard", t.panel, 32);
+    Image* card = kit::card(root, "careerCard", 32);
     kit::top(card, kit::kHeaderHeight + 80, 520, kit::kMargin, kit::kMargin);
     Label* heading = cardText(card->gameObject(), "careerTitle", "CAREER", 40, 90, kit::kTitle);
     heading->bold = true;
@@ -269,7 +302,7 @@ SettingsScreen* buildSettings(Scene& scene) {
                  "Leave this footballer behind and start again with a new one.", 140, 160, kit::kBody);
     note->wrap = true;
     note->color = t.textDim;
-    Button* start = kit::button(card->gameObject(), "checkStartNewGame", "START NEW CAREER", Style::Danger);
+    Button* start = kit::button(card->gameObject(), "checkStartNewGame", "Start new career", Style::Danger);
     kit::top(start, 330, kit::kButtonHeight, 48, 48);
     bind(start, [s] { s->checkStartNewGame(); });
 
@@ -282,20 +315,18 @@ SettingsScreen* buildSettings(Scene& scene) {
                            230, kit::kBody);
     warn->wrap = true;
     warn->color = t.textDim;
-    Button* cancel = kit::button(confirm.card, "cancelStartNewGame", "CANCEL", Style::Secondary);
-    kit::at(cancel, 48, 440, 400, kit::kButtonHeight);
-    bind(cancel, [s] { s->cancelStartNewGame(); });
-    Button* ok = kit::button(confirm.card, "confirmStartNewGame", "START OVER", Style::Danger);
-    kit::at(ok, 940 - 48 - 400, 440, 400, kit::kButtonHeight);
-    bind(ok, [s] { s->confirmStartNewGame(); });
+    kit::Choices ch = kit::choices(confirm, "cancelStartNewGame", "Cancel", "confirmStartNewGame",
+                                   "Start over", Style::Danger);
+    bind(ch.cancel, [s] { s->cancelStartNewGame(); });
+    bind(ch.ok, [s] { s->confirmStartNewGame(); });
     return s;
 }
 
 } // namespace
 
-ExtraScreens buildExtraScreens(Scene& scene) {
+ExtraScreens buildExtraScreens(Scene& scene, const gamedata::EnergyFills& fills) {
     ExtraScreens x;
-    x.train = buildTrain(scene);
+    x.train = buildTrain(scene, fills);
     x.shop = buildShop(scene);
     x.stats = buildStats(scene);
     x.endOfSeason = buildEndOfSeason(scene);

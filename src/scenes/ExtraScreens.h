@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Scene.h"
+#include "scenes/GameData.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
@@ -17,4 +18,4 @@ struct ExtraScreens {
     SettingsScreen* settings = nullptr;
 };
 
-ExtraScreens buildExtraScreens(Scene& scene);
+ExtraScreens buildExtraScreens(Scene& scene, const gamedata::EnergyFills& fills);

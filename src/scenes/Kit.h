@@ -13,14 +13,23 @@
 // Widgets are created filling their parent; place them with the helpers above:
 //   kit::screen(scene, "MainScreen")       top-level object: Layer + full-screen background Image
 //   kit::label(parent, name, text, size, align)
-//   kit::button(parent, name, caption, style)   Image + Button; child Label "Text" holds the caption
+//   kit::button(parent, name, caption, style)   one button system, see Style; the child Label
+//                                          "Text" holds the caption
 //   kit::image(parent, name, colour)
+//   kit::card(parent, name)                a panel behind a group of labels
 //   kit::input(parent, name, placeholder, limit) a white field with an InputField
-//   kit::panel(parent, name, cardW, cardH) modal: dimmed, touch-blocking cover + centred "Card"
+//   kit::panel(parent, name, cardW, cardH) the one confirmation pattern: dimmed, touch-blocking
+//                                          cover, a centred "Card", and (kit::choices) cancel on
+//                                          the left, the action on the right of its foot
 //   kit::scrollList(parent, holderName)    ScrollView viewport (holder's parent) + holder with a
 //                                          VerticalList; returns the holder
 //   kit::header(parent, title)             title bar across the top with a "pressBack" button
 //   kit::row(parent, name, height)         a list-row object anchored top with its own height
+//   kit::tapRow(parent, name, height)      a row that is itself a button (an outlined card)
+//   kit::meter(parent, name, fill)         a bar track with a fill Image (energy, skills)
+//
+// Captions: titles, section captions, column heads and button captions are in capitals (the
+// button builder draws its caption so whatever it is set to); body text and names as written.
 #include "engine/Scene.h"
 #include "engine/UI.h"
 
@@ -29,31 +38,47 @@
 
 namespace kit {
 
+// Every text colour reads at 4.5:1 or better on every surface it is used on (background, card,
+// row, header); every control's edge at 3:1 or better against what it stands on. The scene
+// test that walks every screen checks it.
 struct Theme {
-    Color background = Color::hex(0x2E7D32); // pitch green
-    Color stripe = Color::hex(0x33883A);     // the lighter mowing stripe
-    Color panel = Color::hex(0x1B4D20);      // cards, bars
-    Color panelDark = Color::hex(0x123616);  // header bar
-    Color dim = Color{0, 0, 0, 0.6f};        // behind a modal card
+    Color background = Color::hex(0x0F3A1A); // a floodlit pitch
+    Color stripe = Color::hex(0x134522);     // its lighter mowing stripe
+    Color panel = Color::hex(0x1A5226);      // cards
+    Color panelDark = Color::hex(0x0B2A13);  // header bar, faces of outlined buttons
+    Color dim = Color{0, 0, 0, 0.65f};       // behind a modal card
     Color text = Color::hex(0xF1F5EE);
-    Color textDim = Color::hex(0xB9CDB6);
-    Color accent = Color::hex(0xFFC83D); // primary buttons
-    Color accentText = Color::hex(0x1A1A1A);
-    Color secondary = Color::hex(0x3F6E44); // secondary buttons
-    Color danger = Color::hex(0xC0392B);
-    Color good = Color::hex(0x7BD67F);
-    Color warn = Color::hex(0xFF8A65);
-    Color rowA = Color::hex(0x245F29); // alternating list rows
-    Color rowB = Color::hex(0x1F5424);
-    Color rowText = Color::hex(0xA9C4A5); // other clubs' rows
-    Color rowUser = Color::white();       // the user's own rows
+    Color textDim = Color::hex(0xBFD6BB); // captions, secondary lines
+    Color accent = Color::hex(0xFFC83D);  // primary buttons, titles of the moment
+    Color accentText = Color::hex(0x14201A);
+    Color edge = Color::hex(0x9ED89F); // outlines of secondary buttons and tappable cards
+    Color danger = Color::hex(0xFF7A6B);
+    Color dangerText = Color::hex(0x14201A);
+    Color good = Color::hex(0x8DFF5A);
+    Color warn = Color::hex(0xFFAB91);
+    Color money = Color::hex(0x8DFF5A); // every amount of money, as the contract line writes it
+    Color bonus = Color::hex(0x00FF55); // item bonuses, as the skill lines write them
+    Color rowA = Color::hex(0x1F5C2C);  // list rows
+    Color rowText = Color::hex(0xD4E4D1);
+    Color rowUser = Color::white();            // the user's own rows
+    Color rowUserBack = Color::hex(0x2A7036);  // ... and their background
+    Color promote = Color::hex(0x8DFF5A);      // places that go up
+    Color relegate = Color::hex(0xFF7A6B);     // places that go down
+    Color disabledEdge = Color::hex(0x8AA58B); // a control that cannot be pressed now
+    Color disabledText = Color::hex(0xBFD6BB);
+    // The energy number in the colour of its bar's band.
+    Color energyLow = Color::hex(0xFFA69A);
+    Color energyMid = Color::hex(0xFFD95A);
+    Color energyHigh = Color::hex(0x8DFF5A);
+    Color track = Color::hex(0x0B2A13); // behind a bar's fill
     Color inputBack = Color::white();
-    Color inputText = Color::hex(0x1A1A1A);
+    Color inputText = Color::hex(0x14201A);
+    Color placeholder = Color::hex(0x5F6B62);
 };
 const Theme& theme();
 
-// Type sizes in reference pixels.
-inline constexpr float kSmall = 40;
+// Type sizes in reference pixels; nothing is smaller than kSmall (the engine's kMinTextSize).
+inline constexpr float kSmall = kMinTextSize;
 inline constexpr float kBody = 46;
 inline constexpr float kButtonText = 50;
 inline constexpr float kTitle = 66;
@@ -65,8 +90,12 @@ inline constexpr float kButtonHeight = 150; // tap targets stay >= 126
 inline constexpr float kHeaderHeight = 190;
 inline constexpr float kRowHeight = 110;
 inline constexpr float kRadius = 24;
+inline constexpr float kEdge = 4; // outline width of outlined controls
 
-enum class Style { Primary, Secondary, Danger, Plain };
+// The button system. Primary: the one thing to do next (filled, accent). Secondary: ways
+// elsewhere and "no" (outlined). Danger: an action that throws something away (filled, red).
+// Name: a secondary button that shows a name, so its caption keeps its own casing.
+enum class Style { Primary, Secondary, Danger, Name };
 
 // --- placement
 GameObject* at(GameObject* o, float x, float y, float w, float h);
@@ -104,19 +133,33 @@ GameObject* screen(Scene& scene, const std::string& name, int sortOrder = 10);
 
 Label* label(GameObject* parent, const std::string& name, const std::string& text, float size = kBody,
              TextAlign align = TextAlign::Center, Color colour = theme().text);
+// A section caption ("ENERGY", column heads): capitals, dim.
+Label* caption(GameObject* parent, const std::string& name, const std::string& text,
+               TextAlign align = TextAlign::Left, float size = kBody);
 Button* button(GameObject* parent, const std::string& name, const std::string& caption,
                Style style = Style::Primary);
 Image* image(GameObject* parent, const std::string& name, Color colour, float cornerRadius = 0);
+Image* card(GameObject* parent, const std::string& name, float cornerRadius = 28);
 InputField* input(GameObject* parent, const std::string& name, const std::string& placeholder,
                   int characterLimit);
 
-// A modal confirmation panel covering its parent; the card is a child named "Card". Starts
-// switched off.
+// A confirmation panel covering its parent; the card is a child named "Card". Starts switched
+// off. A modal panel dims and blocks what is behind it; a sheet (modal false) stands at the
+// bottom and leaves the rest of the screen to be tapped (choosing another offer refills it).
 struct Panel {
     GameObject* root = nullptr;
     GameObject* card = nullptr;
+    float width = 0, height = 0;
 };
-Panel panel(GameObject* parent, const std::string& name, float cardWidth, float cardHeight);
+Panel panel(GameObject* parent, const std::string& name, float cardWidth, float cardHeight,
+            bool modal = true);
+// The foot of a confirmation: cancel (secondary) on the left, the action on the right.
+struct Choices {
+    Button* cancel = nullptr;
+    Button* ok = nullptr;
+};
+Choices choices(const Panel& p, const std::string& cancelName, const std::string& cancelCaption,
+                const std::string& okName, const std::string& okCaption, Style okStyle = Style::Primary);
 
 // A scrolling list filling its parent; place the viewport (holder->parent()) to size it.
 GameObject* scrollList(GameObject* parent, const std::string& holderName, float spacing = 12);
@@ -133,5 +176,12 @@ Header header(GameObject* parent, const std::string& title, const std::string& b
 // A row for a list: anchored top, full width, its own height, with a background Image.
 GameObject* row(GameObject* parent, const std::string& name, float height = kRowHeight,
                 Color colour = theme().rowA);
+// A row that is a button: an outlined card (edge, then a "Face" inside it); its labels go on
+// the row itself.
+GameObject* tapRow(GameObject* parent, const std::string& name, float height);
+
+// A bar: a dark track named `name` with a child Image named fillName (fill amount 0..1).
+Image* meter(GameObject* parent, const std::string& name, const std::string& fillName, Color fill,
+             float radius = 14);
 
 } // namespace kit

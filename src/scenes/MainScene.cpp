@@ -26,8 +26,7 @@ constexpr float kW = kRefWidth;
 constexpr float kContent = kW - 2 * kit::kMargin;
 
 GameObject* card(GameObject* parent, const std::string& name, float y, float h) {
-    auto* img = kit::image(parent, name, theme().panel, 28);
-    return kit::top(img->gameObject(), y, h, kit::kMargin, kit::kMargin);
+    return kit::top(kit::card(parent, name)->gameObject(), y, h, kit::kMargin, kit::kMargin);
 }
 
 template <class T> void bind(Button* b, T* screen, void (T::*op)()) {
@@ -51,87 +50,113 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     auto* s = o->addComponent<MainScreen>();
     const auto& t = theme();
 
-    // Who: name, age, money, club.
-    GameObject* who = card(o, "PlayerPanel", 40, 330);
+    // Who: name, age, money, club; the settings are a small way off to the side.
+    GameObject* who = card(o, "PlayerPanel", 40, 320);
     // The name has the card's whole width: a typed name can be long.
     auto* name =
-        kit::at(kit::label(who, "playerNameText", "", 60, TextAlign::Left), 32, 16, kContent - 64, 90);
+        kit::at(kit::label(who, "playerNameText", "", 60, TextAlign::Left), 32, 18, kContent - 64, 84);
     name->bold = true;
     name->richText = false; // typed by the user
     s->playerNameText = name;
     s->ageText =
-        kit::at(kit::label(who, "ageText", "", kit::kBody, TextAlign::Left, t.textDim), 32, 106, 400, 70);
-    s->moneyText = kit::at(kit::label(who, "moneyText", "", kit::kTitle, TextAlign::Right, t.accent), 480,
-                           100, kContent - 512, 80);
+        kit::at(kit::label(who, "ageText", "", kit::kBody, TextAlign::Left, t.textDim), 32, 104, 400, 64);
+    s->moneyText = kit::at(kit::label(who, "moneyText", "", kit::kTitle, TextAlign::Right, t.money), 440, 100,
+                           kContent - 472, 72);
     s->moneyText->bold = true;
-    Button* team = kit::at(kit::button(who, "teamButton", "", kit::Style::Plain), 24, 190, 640, 126);
+    constexpr float settingsW = 270;
+    Button* team = kit::at(kit::button(who, "teamButton", "", kit::Style::Name), 24, 176,
+                           kContent - 48 - settingsW - 20, 126);
     s->teamButtonText = caption(team, "teamButtonText");
-    Button* settings = kit::at(kit::button(who, "showSettingsScreen", "Settings", kit::Style::Secondary), 680,
-                               190, kContent - 704, 126);
+    s->teamButtonText->bold = true;
+    s->teamButtonText->fontSize = 54;
+    Button* settings = kit::at(kit::button(who, "showSettingsScreen", "Settings", kit::Style::Secondary),
+                               kContent - 24 - settingsW, 176, settingsW, 126);
+    settings->gameObject()->findComponent<Label>("Text")->fontSize = kit::kSmall;
     bind(settings, s, &MainScreen::showSettingsScreen);
     // The club's name leads to its table.
     bind(team, s, &MainScreen::showLeagueScreen);
 
-    // Energy.
-    GameObject* energy = card(o, "EnergyPanel", 390, 170);
-    kit::at(kit::label(energy, "EnergyCaption", "ENERGY", kit::kBody, TextAlign::Left, t.textDim), 40, 10,
-            300, 70);
+    // Where the career stands: day, season and the club's place.
+    s->calendarText =
+        kit::top(kit::label(o, "calendarText", "", kit::kBody), 372, 70, kit::kMargin, kit::kMargin);
+
+    // Energy: the number in its bar's colour.
+    GameObject* energy = card(o, "EnergyPanel", 452, 170);
+    kit::at(kit::caption(energy, "EnergyCaption", "Energy"), 40, 12, 300, 70);
     s->energyText =
-        kit::at(kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right), 600, 10, 344, 70);
+        kit::at(kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right), 600, 12, 344, 70);
     s->energyText->bold = true;
-    GameObject* bar =
-        kit::top(kit::image(energy, "EnergyBar", Color{0, 0, 0, 0.35f}, 20)->gameObject(), 90, 56, 40, 40);
-    auto* fill = kit::image(bar, "energyFillImage", Color::white(), 20);
+    Image* fill = kit::meter(energy, "EnergyBar", "energyFillImage", Color::white(), 20);
+    kit::top(fill->gameObject()->parent(), 92, 52, 40, 40);
     fill->picture = fills.green;
     s->energyFillImage = fill;
     s->redEnergyFill = fills.red;
     s->greenEnergyFill = fills.green;
     s->yellowEnergyFill = fills.yellow;
+    s->redEnergyColor = t.energyLow;
+    s->yellowEnergyColor = t.energyMid;
+    s->greenEnergyColor = t.energyHigh;
 
-    // Skills, in the order of the skill names.
-    GameObject* skills = card(o, "SkillPanel", 580, 500);
-    kit::at(kit::label(skills, "SkillsCaption", "SKILLS", kit::kBody, TextAlign::Left, t.textDim), 40, 10,
-            400, 70);
+    // Skills, in the order of the skill names: a bar each, the item bonus reaching past it.
+    GameObject* skills = card(o, "SkillPanel", 640, 560);
+    kit::at(kit::caption(skills, "SkillsCaption", "Skills"), 40, 12, 400, 66);
+    kit::at(kit::caption(skills, "BonusCaption", "Level + items", TextAlign::Right, kit::kSmall), 460, 12,
+            484, 66);
     struct SkillRow {
         const char* caption;
         const char* field;
         Ref<Label> MainScreen::*target;
+        Ref<Image> MainScreen::*bar;
+        Ref<Image> MainScreen::*bonus;
     };
     const SkillRow rows[] = {
-        {"Shooting", "shootingPowerText", &MainScreen::shootingPowerText},
-        {"Passing", "passingPowerText", &MainScreen::passingPowerText},
-        {"Finesse", "finesseText", &MainScreen::finesseText},
-        {"Stamina", "staminaText", &MainScreen::staminaText},
-        {"Speed", "speedText", &MainScreen::speedText},
-        {"Strength", "strengthText", &MainScreen::strengthText},
+        {"Shooting", "shootingPower", &MainScreen::shootingPowerText, &MainScreen::shootingPowerBar,
+         &MainScreen::shootingPowerBonusBar},
+        {"Passing", "passingPower", &MainScreen::passingPowerText, &MainScreen::passingPowerBar,
+         &MainScreen::passingPowerBonusBar},
+        {"Finesse", "finesse", &MainScreen::finesseText, &MainScreen::finesseBar,
+         &MainScreen::finesseBonusBar},
+        {"Stamina", "stamina", &MainScreen::staminaText, &MainScreen::staminaBar,
+         &MainScreen::staminaBonusBar},
+        {"Speed", "speed", &MainScreen::speedText, &MainScreen::speedBar, &MainScreen::speedBonusBar},
+        {"Strength", "strength", &MainScreen::strengthText, &MainScreen::strengthBar,
+         &MainScreen::strengthBonusBar},
     };
     for (int i = 0; i < 6; ++i) {
-        float y = 85 + i * 68.0f;
+        const float y = 84 + i * 78.0f;
+        const std::string field = rows[i].field;
         kit::at(kit::label(skills, std::string(rows[i].caption) + "Caption", rows[i].caption, kit::kBody,
                            TextAlign::Left),
-                40, y, 400, 68);
+                40, y, 240, 78);
+        // The bonus bar under the level bar: what shows past the level is the items' part.
+        Image* bonus = kit::meter(skills, field + "Track", field + "BonusBar", t.bonus, 12);
+        kit::at(bonus->gameObject()->parent(), 290, y + 26, 270, 26);
+        bonus->color.a = 0.75f;
+        s->*rows[i].bonus = bonus;
+        Image* bar = kit::image(bonus->gameObject()->parent(), field + "Bar", t.edge, 12);
+        s->*rows[i].bar = bar;
         s->*rows[i].target =
-            kit::at(kit::label(skills, rows[i].field, "", kit::kBody, TextAlign::Right), 440, y, 504, 68);
+            kit::at(kit::label(skills, field + "Text", "", kit::kBody, TextAlign::Right), 576, y, 368, 78);
     }
 
     // Contract on the left, the next fixture on the right.
-    GameObject* pay = kit::top(kit::image(o, "ContractPanel", t.panel, 28)->gameObject(), 1100, 260,
-                               kit::kMargin, kW / 2 + 12);
-    kit::at(kit::label(pay, "ContractCaption", "CONTRACT", kit::kBody, TextAlign::Left, t.textDim), 32, 14,
-            400, 70);
+    GameObject* pay =
+        kit::top(kit::card(o, "ContractPanel")->gameObject(), 1218, 250, kit::kMargin, kW / 2 + 12);
+    kit::at(kit::caption(pay, "ContractCaption", "Contract"), 32, 14, 400, 70);
     s->perGameText =
-        kit::at(kit::label(pay, "perGameText", "", kit::kBody, TextAlign::Left), 32, 94, 440, 70);
+        kit::at(kit::label(pay, "perGameText", "", kit::kBody, TextAlign::Left), 32, 92, 440, 70);
     s->perGoalText =
-        kit::at(kit::label(pay, "perGoalText", "", kit::kBody, TextAlign::Left), 32, 170, 440, 70);
+        kit::at(kit::label(pay, "perGoalText", "", kit::kBody, TextAlign::Left), 32, 164, 440, 70);
 
-    GameObject* next = kit::top(kit::image(o, "NextGamePanel", t.panel, 28)->gameObject(), 1100, 260,
-                                kW / 2 + 12, kit::kMargin);
+    GameObject* next =
+        kit::top(kit::card(o, "NextGamePanel")->gameObject(), 1218, 250, kW / 2 + 12, kit::kMargin);
     s->eventText1 = kit::at(kit::label(next, "eventText1", "", kit::kBody, TextAlign::Center, t.textDim), 16,
                             14, 436, 70);
     // Not bold: "VS " and the longest club names must fit the half-width card.
-    s->eventText2 = kit::at(kit::label(next, "eventText2", "", kit::kBody), 12, 94, 444, 70);
+    s->eventText2 = kit::at(kit::label(next, "eventText2", "", kit::kBody), 12, 92, 444, 70);
     s->eventText3 = kit::at(kit::label(next, "eventText3", "", kit::kBody, TextAlign::Center, t.accent), 16,
-                            170, 436, 70);
+                            164, 436, 70);
+    s->eventText3->bold = true;
 
     // The other screens, then the day's button within thumb reach.
     struct Nav {
@@ -148,10 +173,10 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     const float gap = 24, bw = (kContent - 3 * gap) / 4;
     for (int i = 0; i < 4; ++i) {
         Button* b = kit::at(kit::button(o, nav[i].name, nav[i].text, kit::Style::Secondary),
-                            kit::kMargin + i * (bw + gap), 1390, bw, kit::kButtonHeight);
+                            kit::kMargin + i * (bw + gap), 1490, bw, kit::kButtonHeight);
         bind(b, s, nav[i].op);
     }
-    Button* day = kit::bottom(kit::button(o, "nextDay", "NEXT DAY"), 80, 210, kit::kMargin, kit::kMargin);
+    Button* day = kit::bottom(kit::button(o, "nextDay", "NEXT DAY"), 56, 190, kit::kMargin, kit::kMargin);
     Label* dayText = caption(day, "nextButtonText");
     dayText->fontSize = kit::kTitle;
     s->nextButtonText = dayText;
@@ -165,18 +190,15 @@ LowEnergyScreen* buildLowEnergy(Scene& scene) {
     GameObject* o = kit::screen(scene, "LowEnergyScreen", 50);
     o->getComponent<Image>()->color = theme().dim;
     auto* s = o->addComponent<LowEnergyScreen>();
-    GameObject* c = kit::centre(kit::image(o, "Card", theme().panel, 32)->gameObject(), 900, 860);
+    GameObject* c = kit::centre(kit::card(o, "Card", 32)->gameObject(), 900, 860);
     auto* title = kit::top(
         kit::label(c, "titleText", "LOW ENERGY", kit::kTitle, TextAlign::Center, theme().warn), 50, 110);
     title->bold = true;
     s->titleText = title;
-    auto* msg =
-        kit::top(kit::label(c, "Message",
-                            "Tired legs play badly. Every new day gives back 25 energy, or watch a video "
-                            "for 50 more now.",
-                            kit::kBody),
-                 190, 260, 60, 60);
+    // Its words follow where it was opened from (LowEnergyScreen::Show).
+    auto* msg = kit::top(kit::label(c, "messageText", "", kit::kBody), 180, 280, 60, 60);
     msg->wrap = true;
+    s->messageText = msg;
     // The rewarded-video button (reward: energy) stands here; the ad handler switches it on
     // and binds it once it exists. Until then it is laid out but switched off.
     Button* ad =
@@ -184,6 +206,7 @@ LowEnergyScreen* buildLowEnergy(Scene& scene) {
     ad->gameObject()->setActive(false);
     Button* close =
         kit::top(kit::button(c, "Hide", "Close", kit::Style::Secondary), 660, kit::kButtonHeight, 60, 60);
+    s->closeButtonText = caption(close, "closeButtonText");
     bind(close, s, &LowEnergyScreen::Hide);
     return s;
 }
@@ -204,8 +227,7 @@ NewGameScreen* buildNewGame(Scene& scene) {
                             kit::kBody),
                  290, 220, kit::kMargin + 20, kit::kMargin + 20);
     intro->wrap = true;
-    kit::top(kit::label(o, "NameCaption", "Name", kit::kBody, TextAlign::Left, theme().textDim), 560, 70,
-             kit::kMargin, kit::kMargin);
+    kit::top(kit::caption(o, "NameCaption", "Name"), 560, 70, kit::kMargin, kit::kMargin);
     s->nameInput =
         kit::top(kit::input(o, "nameInput", "Type a name", 24), 640, 150, kit::kMargin, kit::kMargin);
     auto* tooShort = kit::top(
@@ -213,8 +235,13 @@ NewGameScreen* buildNewGame(Scene& scene) {
         800, 80, kit::kMargin, kit::kMargin);
     s->nameTooShortText = tooShort->gameObject();
     tooShort->gameObject()->setActive(false);
+    // Where the too-short message stands; the screen shows one of the two.
+    auto* hint = kit::top(kit::label(o, "nameHintText", "", kit::kBody, TextAlign::Left, theme().textDim),
+                          800, 130, kit::kMargin, kit::kMargin);
+    hint->wrap = true;
+    s->nameHintText = hint;
     Button* go =
-        kit::top(kit::button(o, "startNewGame", "Find a club"), 920, 170, kit::kMargin, kit::kMargin);
+        kit::top(kit::button(o, "startNewGame", "Find a club"), 970, 170, kit::kMargin, kit::kMargin);
     go->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(go, s, &NewGameScreen::startNewGame);
     o->setActive(false);
@@ -231,48 +258,55 @@ ChooseTeamScreen* buildChooseTeam(Scene& scene) {
     kit::top(kit::label(o, "Hint", "Tap a club to see its offer", kit::kBody, TextAlign::Center, t.textDim),
              210, 80, kit::kMargin, kit::kMargin);
 
+    // The confirmation is a sheet at the bottom: the list stays tappable above it, and the
+    // list's end can scroll clear of it.
+    constexpr float sheetH = 660;
     GameObject* holder = kit::scrollList(o, "teamEntryHolder", 16);
-    kit::stretch(holder->parent(), kit::kMargin, 310, kit::kMargin, 60);
+    kit::stretch(holder->parent(), kit::kMargin, 310, kit::kMargin, 0);
+    holder->getComponent<VerticalList>()->paddingBottom = sheetH + 20;
     s->teamEntryHolder = holder;
 
-    GameObject* row = kit::row(o, "teamEntryTemplate", 210, t.rowA);
-    row->getComponent<Image>()->raycastTarget = true;
-    row->getComponent<Image>()->cornerRadius = 24;
-    row->addComponent<Button>();
-    auto* name = kit::at(kit::label(row, "TeamName", "", kit::kTitle, TextAlign::Left), 36, 20, 600, 100);
+    GameObject* row = kit::tapRow(o, "teamEntryTemplate", 220);
+    auto* name = kit::at(kit::label(row, "TeamName", "", 60, TextAlign::Left), 36, 18, 560, 80);
     name->bold = true;
-    kit::at(kit::label(row, "LeagueName", "", kit::kBody, TextAlign::Left, t.textDim), 36, 120, 600, 70);
-    kit::at(kit::label(row, "PerGame", "", kit::kBody, TextAlign::Right, t.good), 560, 30, 388, 70);
-    kit::at(kit::label(row, "PerGoal", "", kit::kBody, TextAlign::Right, t.good), 560, 115, 388, 70);
+    kit::at(kit::label(row, "LeagueName", "", kit::kBody, TextAlign::Left, t.textDim), 36, 100, 560, 60);
+    auto* mine = kit::at(kit::caption(row, "CurrentClubText", "Your club", TextAlign::Left, kit::kSmall), 36,
+                         158, 560, 50);
+    mine->color = t.accent;
+    mine->bold = true;
+    mine->gameObject()->setActive(false);
+    kit::at(kit::label(row, "PerGame", "", kit::kBody, TextAlign::Right, t.money), 580, 38, 364, 66);
+    kit::at(kit::label(row, "PerGoal", "", kit::kBody, TextAlign::Right, t.money), 580, 116, 364, 66);
     row->setActive(false);
     s->teamEntryTemplate = row;
 
-    kit::Panel p = kit::panel(o, "confirmObj", 920, 900);
+    kit::Panel p = kit::panel(o, "confirmObj", kContent, sheetH, false);
+    kit::bottom(p.card, 24, sheetH, kit::kMargin, kit::kMargin);
     GameObject* c = p.card;
-    kit::top(kit::label(c, "ConfirmTitle", "Sign this contract?", kit::kTitle, TextAlign::Center, t.accent),
-             40, 110);
-    s->teamNameConfirmText =
-        kit::top(kit::label(c, "teamNameConfirmText", "", kit::kTitle), 170, 100, 40, 40);
+    auto* ask =
+        kit::top(kit::label(c, "ConfirmTitle", "Sign this contract?", 56, TextAlign::Center, t.accent), 36,
+                 80, 40, 40);
+    ask->bold = true;
+    ask->upperCase = true;
+    s->teamNameConfirmText = kit::top(kit::label(c, "teamNameConfirmText", "", kit::kTitle), 120, 90, 40, 40);
     s->teamNameConfirmText->bold = true;
     s->leagueNameConfirmText =
-        kit::top(kit::label(c, "leagueNameConfirmText", "", kit::kBody, TextAlign::Center, t.textDim), 270,
-                 80, 40, 40);
+        kit::top(kit::label(c, "leagueNameConfirmText", "", kit::kBody, TextAlign::Center, t.textDim), 210,
+                 66, 40, 40);
     s->perGameConfirmText = kit::top(
-        kit::label(c, "perGameConfirmText", "", kit::kBody, TextAlign::Center, t.good), 380, 80, 40, 40);
+        kit::label(c, "perGameConfirmText", "", kit::kBody, TextAlign::Center, t.money), 284, 62, 40, 40);
     s->perGoalConfirmText = kit::top(
-        kit::label(c, "perGoalConfirmText", "", kit::kBody, TextAlign::Center, t.good), 460, 80, 40, 40);
-    Button* yes = kit::top(kit::button(c, "confirmSelection", "Sign"), 590, kit::kButtonHeight, 40, 40);
-    bind(yes, s, &ChooseTeamScreen::confirmSelection);
-    Button* no =
-        kit::top(kit::button(c, "cancelSelection", "Not this one", kit::Style::Secondary), 760, 130, 40, 40);
-    bind(no, s, &ChooseTeamScreen::cancelSelection);
+        kit::label(c, "perGoalConfirmText", "", kit::kBody, TextAlign::Center, t.money), 346, 62, 40, 40);
+    kit::Choices ch = kit::choices(p, "cancelSelection", "Cancel", "confirmSelection", "Sign");
+    bind(ch.ok, s, &ChooseTeamScreen::confirmSelection);
+    bind(ch.cancel, s, &ChooseTeamScreen::cancelSelection);
     s->confirmObj = p.root;
     return s;
 }
 
 // --- TableScreen --------------------------------------------------------------------------
 
-// Column boxes of a table row: x and width inside the row.
+// Column boxes of a table row: x and width inside the row. Numbers stand right-aligned.
 struct Column {
     const char* name;
     const char* heading;
@@ -280,10 +314,10 @@ struct Column {
     TextAlign align;
 };
 constexpr Column kColumns[] = {
-    {"PosText", "#", 10, 70, TextAlign::Center},       {"NameText", "Club", 96, 420, TextAlign::Left},
-    {"GPText", "P", 520, 80, TextAlign::Center},       {"GFText", "GF", 604, 86, TextAlign::Center},
-    {"GAText", "GA", 694, 86, TextAlign::Center},      {"GDText", "GD", 784, 90, TextAlign::Center},
-    {"PointsText", "Pts", 878, 96, TextAlign::Center},
+    {"PosText", "#", 20, 64, TextAlign::Right},       {"NameText", "Club", 104, 400, TextAlign::Left},
+    {"GPText", "P", 510, 76, TextAlign::Right},       {"GFText", "GF", 596, 84, TextAlign::Right},
+    {"GAText", "GA", 690, 84, TextAlign::Right},      {"GDText", "GD", 784, 90, TextAlign::Right},
+    {"PointsText", "Pts", 884, 80, TextAlign::Right},
 };
 
 TableScreen* buildTable(Scene& scene) {
@@ -300,21 +334,32 @@ TableScreen* buildTable(Scene& scene) {
 
     GameObject* headings = kit::top(o->addChild("Headings"), 310, 70, kit::kMargin, kit::kMargin);
     for (const Column& c : kColumns)
-        kit::at(
-            kit::label(headings, std::string(c.name) + "Heading", c.heading, kit::kSmall, c.align, t.textDim),
-            c.x, 0, c.w, 70);
+        kit::at(kit::caption(headings, std::string(c.name) + "Heading", c.heading, c.align, kit::kSmall), c.x,
+                0, c.w, 70);
 
     GameObject* holder = kit::scrollList(o, "teamEntryHolder", 6);
-    kit::stretch(holder->parent(), kit::kMargin, 390, kit::kMargin, 250);
+    kit::stretch(holder->parent(), kit::kMargin, 390, kit::kMargin, 360);
     s->teamEntryHolder = holder;
 
-    GameObject* row = kit::row(o, "teamEntryTemplate", 100, t.rowA);
+    constexpr float rowH = 90;
+    GameObject* row = kit::row(o, "teamEntryTemplate", rowH, t.rowA);
+    // The user's club stands out by its background, the places that move by a mark at the edge.
+    kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
+    kit::at(kit::image(row, "PromotionMark", t.promote, 4), 0, 8, 10, rowH - 16)
+        ->gameObject()
+        ->setActive(false);
+    kit::at(kit::image(row, "RelegationMark", t.relegate, 4), 0, 8, 10, rowH - 16)
+        ->gameObject()
+        ->setActive(false);
     for (const Column& c : kColumns) {
-        auto* l = kit::at(kit::label(row, c.name, "", kit::kBody, c.align, t.rowText), c.x, 0, c.w, 100);
+        auto* l = kit::at(kit::label(row, c.name, "", kit::kBody, c.align, t.rowText), c.x, 0, c.w, rowH);
         l->bold = std::string(c.name) == "PointsText";
     }
     row->setActive(false);
     s->teamEntryTemplate = row;
+
+    s->placesText = kit::bottom(kit::label(o, "placesText", "", kit::kSmall, TextAlign::Left, t.textDim), 250,
+                                100, kit::kMargin + 10, kit::kMargin);
 
     Button* lower =
         kit::bottom(kit::button(o, "lowerRightButton", "Continue"), 60, 170, kW / 2, kit::kMargin);
@@ -336,14 +381,15 @@ PreGameScreen* buildPreGame(Scene& scene) {
         kit::top(kit::label(o, "leagueNameText", "", kit::kTitle, TextAlign::Center, t.accent), 200, 100,
                  kit::kMargin, kit::kMargin);
     s->leagueNameText->bold = true;
-    kit::top(kit::label(o, "Caption", "Today's games", kit::kBody, TextAlign::Center, t.textDim), 300, 80,
-             kit::kMargin, kit::kMargin);
+    kit::top(kit::caption(o, "Caption", "Today's games", TextAlign::Center), 300, 80, kit::kMargin,
+             kit::kMargin);
 
     GameObject* holder = kit::scrollList(o, "gamePanelHolder", 14);
     kit::stretch(holder->parent(), kit::kMargin, 400, kit::kMargin, 280);
     s->gamePanelHolder = holder;
 
     GameObject* row = kit::row(o, "gamePanelTemplate", 130, t.rowA);
+    kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
     kit::at(kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText), 20, 0, 400, 130);
     kit::at(kit::label(row, "VsText", "vs", kit::kSmall, TextAlign::Center, t.textDim), 432, 0, 120, 130);
     kit::at(kit::label(row, "TeamName2", "", kit::kBody, TextAlign::Left, t.rowText), 564, 0, 400, 130);
@@ -380,7 +426,7 @@ void buildMainScene(Scene& scene) {
     preGame->tableScreen = table;
     newGame->chooseTeamScreen = chooseTeam;
 
-    ExtraScreens extra = buildExtraScreens(scene);
+    ExtraScreens extra = buildExtraScreens(scene, fills);
     main->settingsScreen = extra.settings;
     main->shopScreen = extra.shop;
     main->statsScreen = extra.stats;

@@ -106,7 +106,8 @@ MatchScreen* buildMatch(Scene& scene) {
     s->goalMsgTxtColor = kGoalText;
     s->speedChosenColor = t.accent;
     s->speedChosenTextColor = t.accentText;
-    s->speedOtherColor = t.secondary;
+    s->speedOtherColor = t.panelDark;
+    s->speedOtherEdgeColor = t.edge;
     s->speedOtherTextColor = t.text;
 
     // The scoreboard: clock on top, the two clubs with their kit colour, the score.
@@ -124,9 +125,9 @@ MatchScreen* buildMatch(Scene& scene) {
     s->teamName1Text->bold = s->teamName2Text->bold = true;
     kit::at(kit::image(board, "HomeKit", kHome, 6), 24 + (half - 24 - 180) / 2, 252, 180, 12);
     kit::at(kit::image(board, "AwayKit", kAway, 6), half + 96 + (half - 24 - 180) / 2, 252, 180, 12);
-    s->team1ScoreText = kit::at(kit::label(board, "team1ScoreText", "0", 130), 24, 280, half - 24, 140);
+    s->team1ScoreText = kit::at(kit::label(board, "team1ScoreText", "0", 130), 24, 268, half - 24, 160);
     s->team2ScoreText =
-        kit::at(kit::label(board, "team2ScoreText", "0", 130), half + 96, 280, half - 24, 140);
+        kit::at(kit::label(board, "team2ScoreText", "0", 130), half + 96, 268, half - 24, 160);
     s->team1ScoreText->bold = s->team2ScoreText->bold = true;
     kit::at(kit::label(board, "Dash", "\u2013", 110, TextAlign::Center, t.textDim), half, 280, 96, 140);
 
@@ -210,6 +211,7 @@ PostGameScreen* buildPostGame(Scene& scene) {
     s->gamePanelHolder = holder;
 
     GameObject* row = kit::row(o, "gamePanelTemplate", 130, t.panel);
+    kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
     row->getComponent<Image>()->cornerRadius = 18;
     kit::at(kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText), 20, 0, 370, 130);
     kit::at(kit::label(row, "TeamName2", "", kit::kBody, TextAlign::Left, t.rowText), 596, 0, 370, 130);

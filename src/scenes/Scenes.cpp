@@ -5,6 +5,7 @@
 #include "engine/Driver.h"
 #include "engine/Engine.h"
 
+#include "scenes/CareerCommands.h"
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ScriptMonkey.h"
@@ -20,4 +21,5 @@ void registerGameScenes() {
     Engine::registerScene(kMainScene, buildMainScene);
     Engine::registerScene("Demo", buildDemoScene);
     registerMonkeyCommand();
+    registerCareerCommands();
 }

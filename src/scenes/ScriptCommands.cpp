@@ -1,5 +1,6 @@
 #include "scenes/ScriptCommands.h"
 
+#include "engine/Draw.h"
 #include "engine/Log.h"
 #include "engine/SdlRenderer.h"
 #include "scenes/ScriptState.h"
@@ -151,8 +152,10 @@ std::vector<ScriptCommand> builtIns() {
              }
              std::error_code ec;
              std::filesystem::create_directories(c.shotsDir, ec);
-             return SdlRenderer::savePng(c.driver.engine().drawList(), c.shotsDir + "/" + l.word + ".png",
-                                         540, 960, &why);
+             // The screen as it stands once any fade between screens is over.
+             Scene* scene = c.driver.scene();
+             return SdlRenderer::savePng(scene ? buildDrawList(*scene, true) : c.driver.engine().drawList(),
+                                         c.shotsDir + "/" + l.word + ".png", 540, 960, &why);
          }},
         {"restart", "", "close the app and start it again with the same data directory",
          [](ScriptContext& c, const ScriptLine&, std::string&) {

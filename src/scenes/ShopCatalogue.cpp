@@ -30,6 +30,8 @@ Game::ItemCategory ladder(Item::Type type, Skill skill, const char* skillText, c
 
 } // namespace
 
+// One ladder per skill: the bonus a skill shows is the last item bought for it, so two
+// ladders feeding one skill would let a cheap item of one undo a better item of the other.
 std::vector<Game::ItemCategory> shopCatalogue() {
     std::vector<Game::ItemCategory> c;
     c.push_back(ladder(Item::Type::SHOE, Skill::ShootingPower, "shooting power",
@@ -62,11 +64,5 @@ std::vector<Game::ItemCategory> shopCatalogue() {
                         {"Light Shorts", "Less cloth, more pace."},
                         {"Sprint Shorts", "Cut for the burst."},
                         {"Feather Shorts", "You forget you wear them."}}));
-    // Looking good plays on the touch too; cosmetics share the finesse bonus with headbands.
-    c.push_back(ladder(Item::Type::COSMETIC, Skill::Finesse, "finesse",
-                       {{"Hair Gel", "Not a hair out of place."},
-                        {"Wristbands", "A little swagger."},
-                        {"Signature Haircut", "The cameras find you."},
-                        {"Diamond Earring", "Pure star quality."}}));
     return c;
 }

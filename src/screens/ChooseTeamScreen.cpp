@@ -43,8 +43,11 @@ void ChooseTeamScreen::generateView() {
     if (!game) return;
     teamEntryHolder->destroyChildren();
 
-    int ranking = game->player ? game->player->getPlayerRanking() : 0;
-    auto teams = game->getRandomTeamsOfDifficulty(ranking);
+    // A new career is offered by the new footballer's ranking, not by the record it replaces
+    // (after an abandoned career the controller still holds the old footballer).
+    int ranking = isNewGame || !game->player ? Player().getPlayerRanking() : game->player->getPlayerRanking();
+    // Never an empty list: when no club is in the band, the band widens to the nearest.
+    auto teams = game->getOfferingTeams(ranking);
     if (!isNewGame && game->currentTeam &&
         std::find(teams.begin(), teams.end(), game->currentTeam) == teams.end())
         teams.push_back(game->currentTeam);
@@ -68,6 +71,9 @@ void ChooseTeamScreen::generateView() {
         if (Label* l = row->findComponent<Label>("LeagueName")) l->text = leagueName;
         if (Label* l = row->findComponent<Label>("PerGame")) l->text = pay(offer.perGame, "game");
         if (Label* l = row->findComponent<Label>("PerGoal")) l->text = pay(offer.perGoal, "goal");
+        // At a season's end the user's own club is marked among the offers.
+        if (GameObject* mark = row->find("CurrentClubText"))
+            mark->setActive(!isNewGame && offer.team == game->currentTeam);
         row->setActive(true);
     }
 }

@@ -28,16 +28,18 @@ void EndOfSeasonScreen::generateView() {
 
     const Game::SeasonOutcome outcome = game->seasonOutcome();
     const int position = outcome.position;
-    const std::string start =
-        game->currentTeam->teamName + " finished " + ordinal(position) + " in " + leagueName + " league";
+    // "in the Borough League", never "in Borough League league".
+    const std::string start = game->currentTeam->teamName + " finished " + ordinal(position) + " in " +
+                              League::inSentence(leagueName);
     std::string sentence = start + ".";
     if (outcome.champion) champText->setActive(true);
     if (position >= 1 && position <= Game::kPromotedPlaces)
-        sentence = outcome.promotedTo
-                       ? start + " and will advance to " + outcome.promotedTo->leagueName + " league!"
-                       : start + "!";
+        sentence = outcome.promotedTo ? start + " and will advance to " +
+                                            League::inSentence(outcome.promotedTo->leagueName) + "!"
+                                      : start + "!";
     else if (outcome.relegatedTo)
-        sentence = start + " and will be degraded to " + outcome.relegatedTo->leagueName + " league.";
+        sentence =
+            start + " and will be degraded to " + League::inSentence(outcome.relegatedTo->leagueName) + ".";
     teamPositionText->text = sentence;
 
     Log::write("Checking stats season " + std::to_string(game->season));

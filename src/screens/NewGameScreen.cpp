@@ -4,15 +4,43 @@
 #include "screens/ChooseTeamScreen.h"
 
 void NewGameScreen::wire(Wiring& w) const {
-    w("chooseTeamScreen", chooseTeamScreen)("nameInput", nameInput)("nameTooShortText", nameTooShortText);
+    w("chooseTeamScreen", chooseTeamScreen)("nameInput", nameInput)("nameTooShortText", nameTooShortText)(
+        "nameHintText", nameHintText);
 }
 
 void NewGameScreen::awake() {
     nameTooShortText->setActive(false);
+    nameHintText->gameObject()->setActive(false);
+}
+
+std::string NewGameScreen::charactersLeft(int length, int limit) {
+    if (limit <= 0) return {};
+    const int left = limit - length;
+    if (left > kCountdownFrom) return {};
+    if (left <= 0) return "That is the longest a name can be (" + std::to_string(limit) + " characters)";
+    return std::to_string(left) + (left == 1 ? " character left" : " characters left");
+}
+
+void NewGameScreen::update(float) {
+    // A refused letter is never shown (it would be a box); the message says what happened.
+    if (nameInput->refusals() != seenRefusals) {
+        seenRefusals = nameInput->refusals();
+        textAtRefusal = nameInput->text;
+        refused = true;
+    }
+    if (refused && nameInput->text != textAtRefusal) refused = false;
+    std::string hint = refused ? "That letter cannot be shown in the game. Please use other letters."
+                               : charactersLeft(static_cast<int>(InputField::codePoints(nameInput->text)),
+                                                nameInput->characterLimit);
+    // The too-short message stands in the same place and says what matters then.
+    if (nameTooShortText->activeSelf()) hint.clear();
+    if (nameHintText->text != hint) nameHintText->text = hint;
+    if (nameHintText->gameObject()->activeSelf() == hint.empty())
+        nameHintText->gameObject()->setActive(!hint.empty());
 }
 
 void NewGameScreen::startNewGame() {
-    std::string name = nameInput ? nameInput->text : std::string();
+    std::string name = nameInput->text;
     if (name.empty()) {
         nameTooShortText->setActive(true);
         return;

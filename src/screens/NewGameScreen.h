@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/UI.h"
 
+#include <string>
+
 class ChooseTeamScreen;
 
 // Asks for the footballer's name. The controller switches this object on to start a career;
@@ -11,7 +13,22 @@ public:
     Ref<ChooseTeamScreen> chooseTeamScreen;
     Ref<InputField> nameInput;
     Ref<GameObject> nameTooShortText;
+    // Under the field: how many characters are left near the limit, or why a letter was refused.
+    Ref<Label> nameHintText;
+
+    // From this many characters left the field counts down.
+    static constexpr int kCountdownFrom = 8;
 
     void awake() override;
+    void update(float dt) override;
     void startNewGame();
+
+    // The hint for a name of `length` characters out of `limit`; empty while there is room.
+    static std::string charactersLeft(int length, int limit);
+
+private:
+    int seenRefusals = 0;
+    // The field's text when a letter was last refused; the message stays until it changes.
+    std::string textAtRefusal;
+    bool refused = false;
 };

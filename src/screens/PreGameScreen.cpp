@@ -9,8 +9,6 @@ void PreGameScreen::wire(Wiring& w) const {
         "gamePanelHolder", gamePanelHolder)("tableScreen", tableScreen);
 }
 
-namespace {} // namespace
-
 void PreGameScreen::generateView() {
     Game* game = Game::game();
     if (!game || !game->currentLeague) return;
@@ -29,6 +27,9 @@ void PreGameScreen::generateView() {
             if (m.team2 == game->currentTeam) two->color = Color::white();
             two->text = m.team2 ? m.team2->teamName : "";
         }
+        // The user's match stands out by its background, as his row in the table does.
+        if (GameObject* o = row->find("UserHighlight"))
+            o->setActive(m.team1 == game->currentTeam || m.team2 == game->currentTeam);
         row->setActive(true);
     }
 }

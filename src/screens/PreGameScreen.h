@@ -8,7 +8,7 @@ class PreGameScreen : public ScreenOf<PreGameScreen> {
 public:
     void wire(Wiring& w) const override;
     Ref<Label> leagueNameText;
-    // A row: labels "TeamName1" and "TeamName2".
+    // A row: labels "TeamName1" and "TeamName2"; "UserHighlight" where the user's club plays.
     Ref<GameObject> gamePanelTemplate;
     Ref<GameObject> gamePanelHolder;
     Ref<TableScreen> tableScreen;

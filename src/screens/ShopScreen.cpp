@@ -2,11 +2,13 @@
 
 #include "core/Game.h"
 #include "engine/Wiring.h"
+#include "screens/TrainScreen.h"
 
 #include <string>
 
 void ShopScreen::wire(Wiring& w) const {
-    w("itemPanelTemplate", itemPanelTemplate)("itemHolder", itemHolder)("moneyText", moneyText);
+    w("itemPanelTemplate", itemPanelTemplate)("itemHolder", itemHolder)("moneyText", moneyText)(
+        "soldOutText", soldOutText)("purchaseObj", purchaseObj)("purchaseText", purchaseText);
 }
 
 namespace {
@@ -14,6 +16,13 @@ namespace {
 constexpr Item::Type kTypeOrder[] = {Item::Type::SHOE,    Item::Type::SHINGUARD, Item::Type::HEADBAND,
                                      Item::Type::SHIRT,   Item::Type::BALL,      Item::Type::SHORTS,
                                      Item::Type::COSMETIC};
+
+// "SHOOTING POWER" -> "Shooting power".
+std::string sentenceCase(std::string s) {
+    for (size_t i = 1; i < s.size(); ++i)
+        if (s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] - 'A' + 'a');
+    return s;
+}
 
 } // namespace
 
@@ -41,6 +50,7 @@ void ShopScreen::generateView() {
             }
         }
     }
+    soldOutText->setActive(itemList.empty());
 }
 
 void ShopScreen::addItem(const std::shared_ptr<Item>& item) {
@@ -50,9 +60,14 @@ void ShopScreen::addItem(const std::shared_ptr<Item>& item) {
 
     GameObject* row = itemPanelTemplate->instantiate(itemHolder.get());
     Button* buy = row->findComponent<Button>("BuyButton");
+    const int missing = item->price - game->player->money;
+    if (Label* l = row->findComponent<Label>("Missing")) {
+        l->text = missing > 0 ? "Need $" + std::to_string(missing) + " more" : "";
+        l->gameObject()->setActive(missing > 0);
+    }
     if (buy) {
         buy->removeAllListeners();
-        if (game->player->money < item->price) {
+        if (missing > 0) {
             buy->interactable = false;
         } else {
             buy->interactable = true;
@@ -73,10 +88,24 @@ void ShopScreen::buyItem(const std::shared_ptr<Item>& item) {
     Game* game = Game::game();
     if (!game || !game->player || !item) return;
     game->buyItem(item);
+    // What the purchase did, in the terms of the main screen's bonus.
+    purchaseText->text = item->itemName + " bought. " +
+                         sentenceCase(TrainScreen::skillToString(item->affectedSkill)) + " bonus now +" +
+                         std::to_string(game->player->getSkillEffectOfItems(item->affectedSkill));
+    purchaseObj->setActive(true);
+    noteLeft = kPurchaseNoteSeconds;
     generateView();
 }
 
+void ShopScreen::update(float dt) {
+    if (noteLeft <= 0) return;
+    noteLeft -= dt;
+    if (noteLeft <= 0) purchaseObj->setActive(false);
+}
+
 void ShopScreen::pressBack() {
+    noteLeft = 0;
+    purchaseObj->setActive(false);
     Hide();
     if (Game* game = Game::game()) game->showMainScreen();
 }

@@ -7,21 +7,29 @@
 
 class Player;
 
-// Sells the next unowned item of every catalogue category, grouped by kind.
+// Sells the next unowned item of every catalogue category, grouped by kind. A row may also
+// hold a label "Missing" that says how much money a purchase still needs.
 class ShopScreen : public ScreenOf<ShopScreen> {
 public:
     void wire(Wiring& w) const override;
     // A row: labels "Item Name", "Item Desc" and a button "BuyButton" with a label "Text".
     Ref<GameObject> itemPanelTemplate;
     Ref<GameObject> itemHolder;
-    // Optional caption with the footballer's money, so the prices can be read against it.
+    // The footballer's money, so the prices can be read against it.
     Ref<Label> moneyText;
+    // Shown instead of an empty list once everything is owned.
+    Ref<GameObject> soldOutText;
+    // A short note after a purchase with the bonus it gives now; it goes by itself.
+    Ref<GameObject> purchaseObj;
+    Ref<Label> purchaseText;
 
     static constexpr size_t kMaxRows = 8;
+    static constexpr float kPurchaseNoteSeconds = 2.5f;
 
     void generateView() override;
     void addItem(const std::shared_ptr<Item>& item);
     void buyItem(const std::shared_ptr<Item>& item);
+    void update(float dt) override;
     void pressBack();
     bool onBack() override {
         pressBack();
@@ -35,4 +43,5 @@ public:
 
 private:
     std::vector<std::shared_ptr<Item>> itemList;
+    float noteLeft = 0;
 };

@@ -24,6 +24,8 @@ void StatsScreen::generateView() {
             l->text = text;
             if (current) l->color = Color::white();
         };
+        // Seasons count from 1 for the user.
+        fill("SeasonText", "Season " + std::to_string(stats->season + 1));
         fill("LeagueText", stats->leagueName);
         fill("TeamText", stats->teamName);
         fill("GoalsText", std::to_string(stats->goals));

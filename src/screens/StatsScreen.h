@@ -6,7 +6,8 @@ class StatsScreen : public ScreenOf<StatsScreen> {
 public:
     void wire(Wiring& w) const override;
     Ref<GameObject> statsEntryHolder;
-    // A row: labels "LeagueText", "TeamText", "GoalsText", "AssistsText", "PointsText".
+    // A row: labels "LeagueText", "TeamText", "GoalsText", "AssistsText", "PointsText", and
+    // "SeasonText" naming its season.
     Ref<GameObject> seasonEntryTemplate;
 
     void generateView() override;

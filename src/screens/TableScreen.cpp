@@ -3,10 +3,13 @@
 #include "core/Game.h"
 #include "engine/Wiring.h"
 
+#include <algorithm>
+#include <string>
+
 void TableScreen::wire(Wiring& w) const {
     w("endOfSeasonScreen", endOfSeasonScreen)("leagueNameText", leagueNameText)(
         "teamEntryHolder", teamEntryHolder)("teamEntryTemplate", teamEntryTemplate)("buttonText", buttonText)(
-        "lowerRightButton", lowerRightButton)("backButton", backButton);
+        "lowerRightButton", lowerRightButton)("backButton", backButton)("placesText", placesText);
 }
 
 namespace {
@@ -27,15 +30,34 @@ void TableScreen::generateView() {
     League& league = *game->currentLeague;
     leagueNameText->text = league.leagueName;
 
+    // Places that go up or down: none above the top league, none below the bottom one.
+    const auto here = game->currentLeague;
+    const auto above = game->getLeagueAbove(here), below = game->getLeagueBelow(here);
+    const int clubs = static_cast<int>(league.teams.size());
+    const int up = above != here ? std::min(Game::kPromotedPlaces, clubs) : 0;
+    const int down = below != here ? std::min(Game::kRelegatedPlaces, clubs - up) : 0;
+    std::string places;
+    if (up > 0)
+        places = "\u25B2 Top " + std::to_string(up) + " go up to " + League::inSentence(above->leagueName);
+    if (down > 0)
+        places += (places.empty() ? "" : "\n") + std::string("\u25BC Bottom ") + std::to_string(down) +
+                  " go down to " + League::inSentence(below->leagueName);
+    placesText->text = places;
+
     {
         teamEntryHolder->destroyChildren();
         league.sortTeams();
         for (size_t i = 0; i < league.teams.size(); ++i) {
             const Team& t = *league.teams[i];
             GameObject* row = teamEntryTemplate->instantiate(teamEntryHolder.get());
-            if (league.teams[i] == game->currentTeam)
+            const bool mine = league.teams[i] == game->currentTeam;
+            if (mine)
                 for (const char* c : kColumns)
                     if (Label* l = row->findComponent<Label>(c)) l->color = Color::white();
+            const int place = static_cast<int>(i) + 1;
+            if (GameObject* o = row->find("UserHighlight")) o->setActive(mine);
+            if (GameObject* o = row->find("PromotionMark")) o->setActive(place <= up);
+            if (GameObject* o = row->find("RelegationMark")) o->setActive(place > clubs - down);
             auto set = [row](const char* name, std::string text) {
                 if (Label* l = row->findComponent<Label>(name)) l->text = std::move(text);
             };

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/Screen.h"
 
-// The current league in standings order. Opened from the main screen (back button only),
+// The current league in standings order. A row may also hold "UserHighlight" (the user's
+// club's background), "PromotionMark" and "RelegationMark", switched on where they apply.
+// Opened from the main screen (back button only),
 // before the user's match ("Play game") and after it ("Continue").
 class TableScreen : public ScreenOf<TableScreen> {
 public:
@@ -14,6 +16,8 @@ public:
     Ref<Label> buttonText;
     Ref<GameObject> lowerRightButton;
     Ref<GameObject> backButton;
+    // Under the table: which places go up and down, and to which league.
+    Ref<Label> placesText;
 
     using Screen::Show;
     void Show(bool gameDay, bool fromMainMenu);

@@ -4,14 +4,16 @@
 #include "core/LowEnergyScreenBase.h"
 #include "engine/Wiring.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 void TrainScreen::wire(Wiring& w) const {
     w("shootPowerText", shootPowerText)("passPowerText", passPowerText)("finesseText", finesseText)(
         "staminaText", staminaText)("speedText", speedText)("strengthText", strengthText)(
         "confirmTrainObj", confirmTrainObj)("confirmTitleText", confirmTitleText)(
-        "trainingResultObj", trainingResultObj)("trainingResultText", trainingResultText)("energyText",
-                                                                                          energyText);
+        "trainingResultObj", trainingResultObj)("trainingResultText", trainingResultText)(
+        "energyText", energyText)("energyFillImage", energyFillImage)("trainingLevelText", trainingLevelText);
 }
 
 std::string TrainScreen::skillToString(Player::SkillName skill) {
@@ -35,8 +37,16 @@ std::string TrainScreen::skillToString(Player::SkillName skill) {
 void TrainScreen::generateView() {
     Game* game = Game::game();
     if (!game || !game->player) return;
-    energyText->text = "Energy " + std::to_string(static_cast<int>(game->player->energy)) +
-                       "/100, each training costs " + std::to_string(static_cast<int>(Game::kTrainingEnergy));
+    const float energy = game->player->energy;
+    energyText->text = std::to_string(static_cast<int>(std::trunc(energy))) + "/100";
+    const Game::EnergyBand band = Game::energyBand(energy);
+    energyText->color = band == Game::EnergyBand::Low   ? redEnergyColor
+                        : band == Game::EnergyBand::Mid ? yellowEnergyColor
+                                                        : greenEnergyColor;
+    energyFillImage->fillAmount = std::clamp(energy / 100.0f, 0.0f, 1.0f);
+    energyFillImage->picture = band == Game::EnergyBand::Low   ? redEnergyFill
+                               : band == Game::EnergyBand::Mid ? yellowEnergyFill
+                                                               : greenEnergyFill;
     const Ref<Label>* labels[] = {&shootPowerText, &passPowerText, &finesseText,
                                   &staminaText,    &speedText,     &strengthText};
     int i = 0;
@@ -91,6 +101,9 @@ void TrainScreen::confirmTrain(bool withAds) {
     trainingResultObj->setActive(true);
     confirmTrainObj->setActive(false);
     game->trainSkill(trainSkill, gain);
+    const auto it = game->player->skills.find(trainSkill);
+    trainingLevelText->text =
+        "Now at level " + std::to_string(it != game->player->skills.end() ? it->second.level : 0);
     generateView();
 }
 

@@ -21,8 +21,13 @@ public:
     Ref<Label> confirmTitleText;
     Ref<GameObject> trainingResultObj;
     Ref<Label> trainingResultText;
-    // Optional caption with the energy left, so the cost of a training can be read against it.
+    // The energy left, as the main screen shows it: the number and the bar in the band's colour.
     Ref<Label> energyText;
+    Ref<Image> energyFillImage;
+    std::string redEnergyFill, yellowEnergyFill, greenEnergyFill;
+    Color redEnergyColor, yellowEnergyColor, greenEnergyColor;
+    // On the result panel: the level the skill has now.
+    Ref<Label> trainingLevelText;
 
     void generateView() override;
 

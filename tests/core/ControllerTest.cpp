@@ -126,3 +126,43 @@ TEST_F(ControllerTest, InASceneTheFirstControllerAndSaverServe) {
     EXPECT_EQ(g->leagues[0]->teams.size(), 12u); // start-up ran: no save, a new career is prepared
     EXPECT_EQ(scene.find("Game2"), nullptr);
 }
+
+// No offer list is ever empty: a ranking that no club's difficulty is near widens the band,
+// one step each way, until it reaches the nearest clubs; a ranking with clubs in the band
+// gets exactly the band.
+TEST_F(ControllerTest, OffersWidenTheBandUntilAClubIsInIt) {
+    game->leagues = {namedLeague("Top", 3, 50), namedLeague("Low", 3, 20)};
+    game->leagues[0]->teams[2]->difficulty = 53;
+    auto names = [&](int ranking) {
+        std::vector<std::string> out;
+        for (const auto& t : game->getOfferingTeams(ranking))
+            out.push_back(t->teamName);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(names(23), (V{"Low0", "Low1", "Low2"})) << "20 is in 20..25";
+    EXPECT_EQ(game->getOfferingTeams(23), game->getRandomTeamsOfDifficulty(23));
+    // 57: the band 54..59 is empty; one step wider (53..60) reaches the strongest club.
+    EXPECT_TRUE(game->getRandomTeamsOfDifficulty(57).empty());
+    EXPECT_EQ(names(57), (V{"Top2"}));
+    // 90: far above everyone; the band widens until it reaches 53, lowest difficulty first.
+    EXPECT_EQ(names(90), (V{"Top2"}));
+    // 35: 32..37 is empty; the clubs of 20 are nearer (the band reaches 20..49 first).
+    EXPECT_EQ(names(35), (V{"Low0", "Low1", "Low2"}));
+    // 39: 36..41 is empty; 27..50 reaches the clubs of 50 first.
+    EXPECT_EQ(names(39), (V{"Top0", "Top1"}));
+    game->leagues.clear();
+    EXPECT_TRUE(game->getOfferingTeams(23).empty()) << "no clubs at all";
+}
+
+TEST_F(ControllerTest, APositionForShowingLeavesTheClubListAlone) {
+    auto league = namedLeague("L", 4);
+    league->teams[3]->points = 6;
+    league->teams[1]->points = 4;
+    const auto before = league->teams;
+    EXPECT_EQ(league->positionOf(league->teams[3]), 1);
+    EXPECT_EQ(league->positionOf(league->teams[1]), 2);
+    EXPECT_EQ(league->positionOf(league->teams[0]), 3) << "level clubs keep their order";
+    EXPECT_EQ(league->teams, before);
+    EXPECT_EQ(league->positionOf(std::make_shared<Team>("Elsewhere", 1, "")), 0);
+}

@@ -1,5 +1,6 @@
 // Screens come and go through their scene's navigator: queued inside a frame, applied between
 // frames in the order asked, and the back key reaches the screen shown last.
+#include "engine/Draw.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
 
@@ -94,4 +95,109 @@ TEST(Navigator, AScreenShownAgainComesToTheTop) {
     EXPECT_EQ(t.nav().top(), t.list);
     t.list->Hide();
     EXPECT_EQ(t.nav().top(), t.overlay);
+}
+
+namespace {
+// Two full screens with a button each, the way the game's screens are built.
+struct Faded {
+    Engine engine;
+    TestScreen *a = nullptr, *b = nullptr;
+    Button* onB = nullptr;
+    int bTaps = 0;
+    std::vector<std::string> log;
+
+    Faded() {
+        Engine::registerScene("fade", [this](Scene& s) {
+            auto make = [&](const char* name, Color c) {
+                auto* o = s.add(name);
+                auto* l = o->addComponent<Layer>();
+                l->drawn = l->touchable = false;
+                o->addComponent<Image>()->color = c;
+                auto* sc = o->addComponent<TestScreen>();
+                sc->log = &log;
+                auto* btn = o->addChild("go");
+                btn->rect = {{0, 0}, {0, 0}, {100, 100}, {500, 300}};
+                btn->addComponent<Image>()->raycastTarget = true;
+                return std::make_pair(sc, btn->addComponent<Button>());
+            };
+            auto [sa, ba] = make("A", Color::hex(0x204020));
+            auto [sb, bb] = make("B", Color::hex(0x402020));
+            a = sa;
+            b = sb;
+            onB = bb;
+            ba->addListener([this] {
+                a->Hide();
+                b->Show();
+            });
+            bb->addListener([this] { ++bTaps; });
+        });
+        engine.loadSceneNow("fade");
+        a->Show();
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 10; ++i)
+            engine.frame({});
+        engine.drawTaken();
+    }
+    void tap(Vec2 p) {
+        engine.frame({{InputEvent::PointerDown, p, {}}});
+        engine.frame({{InputEvent::PointerUp, p, {}}});
+    }
+    float opacityOf(Color screenColour) const {
+        for (const DrawCmd& c : engine.drawList().cmds)
+            if (c.color == screenColour && c.rect.w == kRefWidth) return c.opacity;
+        return 0;
+    }
+};
+} // namespace
+
+TEST(Transitions, AScreenFadesInWithinAFewFramesWhileTheOldOneFadesOut) {
+    Faded t;
+    t.tap({300, 200}); // A's button: A hides, B shows
+    const Color colourA = Color::hex(0x204020), colourB = Color::hex(0x402020);
+    float lastB = t.opacityOf(colourB);
+    EXPECT_GT(lastB, 0) << "the first frame already shows the new screen";
+    EXPECT_LT(lastB, 1);
+    EXPECT_GT(t.opacityOf(colourA), 0) << "the old screen fades out rather than vanishing";
+    int frames = 1;
+    while (t.opacityOf(colourB) < 1 && frames < 30) {
+        t.engine.frame({});
+        EXPECT_GE(t.opacityOf(colourB), lastB);
+        lastB = t.opacityOf(colourB);
+        ++frames;
+    }
+    EXPECT_LE(frames * Engine::kFrameTime, 0.15f + 1e-4f) << "a fade takes at most 150 ms";
+    EXPECT_EQ(t.opacityOf(colourA), 0) << "and then the old screen is gone";
+    // Once it is over, an unchanged screen draws nothing.
+    t.engine.frame({});
+    t.engine.drawTaken();
+    t.engine.frame({});
+    EXPECT_FALSE(t.engine.drawChanged());
+}
+
+TEST(Transitions, ATapDuringTheFadeLandsOnTheScreenItTouches) {
+    Faded t;
+    t.tap({300, 200});
+    // B is still fading in: a tap on its button goes to it, not to the fading A.
+    ASSERT_LT(t.opacityOf(Color::hex(0x402020)), 1);
+    t.engine.frame({{InputEvent::PointerDown, {300, 200}, {}}});
+    t.engine.frame({{InputEvent::PointerUp, {300, 200}, {}}});
+    EXPECT_EQ(t.bTaps, 1);
+}
+
+TEST(Transitions, AScreenShownAgainStartsAtTheTopOfItsLists) {
+    Faded t;
+    GameObject* view = t.b->gameObject()->addChild("view");
+    view->rect = {{0, 0}, {1, 0}, {0, 0}, {0, 400}};
+    auto* sv = view->addComponent<ScrollView>();
+    GameObject* content = view->addChild("content");
+    content->rect = {{0, 0}, {1, 0}, {0, 0}, {0, 2000}};
+    t.b->Show();
+    t.engine.frame({});
+    sv->scrollTo(900);
+    ASSERT_GT(sv->scrollY, 0);
+    t.b->Hide();
+    t.b->Show();
+    EXPECT_EQ(sv->scrollY, 0);
 }

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -141,4 +143,28 @@ TEST(LogLines, NumbersPrintAsToCharsDoes) {
 #endif
     for (float v : values)
         EXPECT_EQ(std::strtof(Log::number(v).c_str(), nullptr), v) << Log::number(v);
+}
+
+// The default window fits the display it opens on and keeps its portrait shape.
+TEST(WindowSize, ShrinksToTheUsableDisplayKeepingNineBySixteen) {
+    struct Case {
+        int usableW, usableH, frameW, frameH;
+        Platform::Size want;
+    };
+    const Case cases[] = {
+        {1920, 1040, 0, 0, {540, 960}}, // room enough: as designed
+        {1280, 680, 2, 30, {366, 650}}, // a 1280 x 720 screen less a task bar and the title bar
+        {1366, 728, 0, 0, {410, 728}},  // height decides
+        {400, 2000, 0, 0, {400, 711}},  // a narrow display: width decides
+        {100, 100, 0, 0, {135, 240}},   // never below a quarter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.usableW) + "x" + std::to_string(c.usableH));
+        Platform::Size s = Platform::fitWindow(540, 960, c.usableW, c.usableH, c.frameW, c.frameH);
+        EXPECT_EQ(s.w, c.want.w);
+        EXPECT_EQ(s.h, c.want.h);
+        EXPECT_NEAR(static_cast<double>(s.w) / s.h, 9.0 / 16.0, 0.005);
+        EXPECT_LE(s.w, std::max(c.usableW - c.frameW, 135));
+        EXPECT_LE(s.h, std::max(c.usableH - c.frameH, 240));
+    }
 }

@@ -117,6 +117,32 @@ TEST(InputFields, KeepTheLimitInWholeCharacters) {
     EXPECT_EQ(f.text, "abc") << "control characters and broken bytes are dropped";
 }
 
+TEST(InputFields, RefuseWhatTheyDoNotAcceptAndSaySo) {
+    InputField f;
+    f.characterLimit = 4;
+    f.accepts = [](uint32_t c) { return c < 0x3000; }; // as a font without CJK letters
+    f.insert("Li");
+    EXPECT_EQ(f.refusals(), 0);
+    f.insert("\xE6\x9D\x8E"); // 李
+    EXPECT_EQ(f.text, "Li");
+    EXPECT_EQ(f.refusals(), 1);
+    EXPECT_EQ(f.lastRefused(), "\xE6\x9D\x8E");
+    // A paste keeps what it can; the refused letter takes no room under the limit.
+    f.setText("\xE6\x9D\x8E"
+              "Wang Lei");
+    EXPECT_EQ(f.text, "Wang");
+    EXPECT_EQ(f.refusals(), 2);
+}
+
+TEST(Labels, CapitalsOutsideTheMarkupOnly) {
+    Label l;
+    l.text = "Play game <color=#00ff55>+2</color> now";
+    EXPECT_EQ(l.displayText(), l.text) << "as written unless asked";
+    l.upperCase = true;
+    EXPECT_EQ(l.displayText(), "PLAY GAME <color=#00ff55>+2</color> NOW");
+    EXPECT_EQ(Label::parseMarkup(l.displayText(), Color::white()).size(), 3u) << "the mark-up still parses";
+}
+
 TEST(Lists, StackActiveChildrenAndScrollClampsToTheContent) {
     Engine e;
     Engine::registerScene("list", [](Scene& s) {
@@ -146,6 +172,27 @@ TEST(Lists, StackActiveChildrenAndScrollClampsToTheContent) {
     EXPECT_FLOAT_EQ(sv->scrollY, sv->maxScroll());
     e.frame({});
     EXPECT_FALSE(UISystem::touchable(*rows[0])) << "scrolled out of the viewport";
+}
+
+TEST(Drawing, AnUnpressableButtonDrawsItsOwnLookWhereItHasOne) {
+    Ui ui;
+    auto* img = ui.button->gameObject()->getComponent<Image>();
+    img->color = Color::hex(0xFFC83D);
+    img->disabledColor = Color::hex(0x8AA58B);
+    auto* face = ui.button->gameObject()->addChild("Face")->addComponent<Image>();
+    face->color = Color::hex(0xFFC83D);
+    face->disabledColor = Color::hex(0x0B2A13);
+    auto* text = ui.button->gameObject()->addChild("Text")->addComponent<Label>();
+    text->text = "buy";
+    text->color = Color::black();
+    text->disabledColor = Color::hex(0xBFD6BB);
+    ui.button->interactable = false;
+    ui.engine.frame({});
+    std::vector<Color> fills, inks;
+    for (const DrawCmd& c : ui.engine.drawList().cmds)
+        (c.kind == DrawCmd::Fill ? fills : inks).push_back(c.color);
+    EXPECT_EQ(fills, (std::vector<Color>{Color::hex(0x8AA58B), Color::hex(0x0B2A13)}));
+    EXPECT_EQ(inks, (std::vector<Color>{Color::hex(0xBFD6BB)}));
 }
 
 TEST(Drawing, AnUnchangedFrameIsNotMarkedChanged) {

@@ -26,9 +26,11 @@
 namespace {
 class SceneNames : public CareerScreensFixture {
 protected:
-    // A running career with every screen shown, so every list has rows.
+    // A running career in its second season with every screen shown, so every list has rows
+    // (the statistics two).
     void showEverything() {
         startCareer();
+        game().newSeason();
         for (auto& top : d->scene()->root().children())
             if (auto* s = top->getComponent<Screen>()) s->Show();
         d->find("NewGameScreen")->setActive(true);

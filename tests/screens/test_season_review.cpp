@@ -38,16 +38,17 @@ TEST_F(SeasonReviewTest, PositionSentenceAndChampionLabel) {
         std::string tail; // after "<club> finished "
         bool champion;
     };
+    // League names that say "League" or "Division" read with "the", never "League league".
     const Case cases[] = {
-        {0, 1, "1st in Crown League league!", true},
-        {0, 2, "2nd in Crown League league!", false},
-        {2, 2, "2nd in County League league and will advance to Royal Division league!", false},
-        {3, 1, "1st in Borough League league and will advance to County League league!", true},
-        {1, 3, "3rd in Royal Division league.", false},
-        {1, 10, "10th in Royal Division league.", false},
-        {1, 12, "12th in Royal Division league and will be degraded to County League league.", false},
-        {0, 11, "11th in Crown League league and will be degraded to Royal Division league.", false},
-        {3, 11, "11th in Borough League league.", false},
+        {0, 1, "1st in the Crown League!", true},
+        {0, 2, "2nd in the Crown League!", false},
+        {2, 2, "2nd in the County League and will advance to the Royal Division!", false},
+        {3, 1, "1st in the Borough League and will advance to the County League!", true},
+        {1, 3, "3rd in the Royal Division.", false},
+        {1, 10, "10th in the Royal Division.", false},
+        {1, 12, "12th in the Royal Division and will be degraded to the County League.", false},
+        {0, 11, "11th in the Crown League and will be degraded to the Royal Division.", false},
+        {3, 11, "11th in the Borough League.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tail);
@@ -57,6 +58,19 @@ TEST_F(SeasonReviewTest, PositionSentenceAndChampionLabel) {
         expectText("EndOfSeasonScreen/teamPositionText", club() + " finished " + c.tail);
         EXPECT_EQ(d->visible("EndOfSeasonScreen/champText"), c.champion);
     }
+}
+
+TEST_F(SeasonReviewTest, APlainLeagueNameGetsTheWordLeague) {
+    game().leagues.at(1)->leagueName = "Premier";
+    game().leagues.at(2)->leagueName = "Northern Conference";
+    finish(2, 1);
+    showReview();
+    expectText("EndOfSeasonScreen/teamPositionText",
+               club() + " finished 1st in the Northern Conference and will advance to Premier league!");
+    finish(1, 12);
+    showReview();
+    expectText("EndOfSeasonScreen/teamPositionText",
+               club() + " finished 12th in Premier league and will be degraded to the Northern Conference.");
 }
 
 TEST_F(SeasonReviewTest, TopScorerFromTwentyFiveGoals) {

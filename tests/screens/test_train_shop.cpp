@@ -5,6 +5,8 @@
 #include "screens/TrainScreen.h"
 
 #include <algorithm>
+#include <map>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -258,7 +260,34 @@ TEST(ShopCatalogue, EveryKindFitsAndLaddersClimb) {
             EXPECT_GT(c.items[i]->price, c.items[i - 1]->price);
         }
     }
-    EXPECT_EQ(kinds.size(), 7u);
+    EXPECT_EQ(kinds.size(), cats.size()) << "one category per kind";
+}
+
+// Only the last item bought for a skill counts, so two ladders feeding one skill let a cheap
+// rung of one undo a dear rung of the other (Hair Gel after a Grip Headband took Finesse from
+// +4 to +2). Whatever the order of purchases, no bonus the player sees may go down.
+TEST(ShopCatalogue, NoPurchaseOrderLowersABonus) {
+    const auto cats = shopCatalogue();
+    std::mt19937 rng(7);
+    for (int run = 0; run < 200; ++run) {
+        Player p;
+        std::vector<size_t> next(cats.size(), 0);
+        std::map<Skill, int> seen;
+        for (;;) {
+            std::vector<size_t> open;
+            for (size_t c = 0; c < cats.size(); ++c)
+                if (next[c] < cats[c].items.size()) open.push_back(c);
+            if (open.empty()) break;
+            const size_t c = open[rng() % open.size()];
+            p.buyItem(cats[c].items[next[c]++]);
+            for (Skill s : Player::allSkills) {
+                const int now = p.getSkillEffectOfItems(s);
+                ASSERT_GE(now, seen[s]) << "run " << run << ": buying " << p.ownedItems.back()->itemName
+                                        << " lowered " << Player::skillNameText(s);
+                seen[s] = now;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+// Letters the shipped font lacks come from a system font found through fontconfig, or are
+// refused: never drawn as a box. The test holds on a machine with such a font and without.
+#include "engine/Fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+const char* kLi = "\xE6\x9D\x8E"; // 李, not in DejaVu Sans
+constexpr uint32_t kLiCode = 0x674E;
+
+std::vector<uint8_t> alphaOf(SDL_Surface* s) {
+    std::vector<uint8_t> out;
+    if (!s) return out;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const uint8_t*>(c->pixels);
+    for (int y = 0; y < c->h; ++y)
+        for (int x = 0; x < c->w; ++x)
+            out.push_back(px[y * c->pitch + x * 4 + 3]);
+    SDL_FreeSurface(c);
+    return out;
+}
+
+struct FontsOpen : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(Fonts::init()); }
+    void TearDown() override { Fonts::useSystemFallback(true); }
+};
+} // namespace
+
+TEST_F(FontsOpen, TheShippedFontDrawsLatinTextAsBefore) {
+    EXPECT_TRUE(Fonts::canDraw('A'));
+    EXPECT_TRUE(Fonts::canDraw(0xEB)); // ë
+    EXPECT_EQ(Fonts::firstUndrawable("Zo\xC3\xAB \xC3\x9Cnal"), "");
+    int w = 0, h = 0, tw = 0, th = 0;
+    ASSERT_TRUE(Fonts::sizeText("Sam Striker", 40, false, &w, &h));
+    TTF_SizeUTF8(Fonts::get(40, false), "Sam Striker", &tw, &th);
+    EXPECT_EQ(w, tw);
+}
+
+TEST_F(FontsOpen, AMissingLetterComesFromAFallbackOrIsRefused) {
+    Fonts::useSystemFallback(false);
+    EXPECT_FALSE(Fonts::canDraw(kLiCode)) << "without a fallback the letter cannot be drawn";
+    EXPECT_EQ(Fonts::firstUndrawable(std::string("Li ") + kLi), kLi);
+
+    Fonts::useSystemFallback(true);
+    if (!Fonts::canDraw(kLiCode)) {
+        // This machine has no font with the letter: nothing to draw it with, so it is refused.
+        EXPECT_EQ(Fonts::firstUndrawable(kLi), kLi);
+        return;
+    }
+    // Drawn by the fallback, the letter is not the shipped font's box.
+    TTF_Font* shipped = Fonts::get(48, false);
+    SDL_Surface* box = TTF_RenderUTF8_Blended(shipped, kLi, {255, 255, 255, 255});
+    SDL_Surface* drawn = Fonts::renderText(kLi, 48, false, {255, 255, 255, 255});
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NE(alphaOf(box), alphaOf(drawn));
+    SDL_FreeSurface(box);
+    SDL_FreeSurface(drawn);
+    EXPECT_EQ(Fonts::firstUndrawable(std::string("Li ") + kLi), "");
+}
