@@ -122,7 +122,8 @@ TEST_F(Clock, SpeedControlsBeforeTheKickOffOnlyChooseTheSpeed) {
     EXPECT_FALSE(d->visible("MatchScreen/setSpeed")) << "the kick-off is done";
     // The chosen control is marked.
     EXPECT_EQ(component<Image>("MatchScreen/speed2x")->color, match().speedChosenColor);
-    EXPECT_EQ(component<Image>("MatchScreen/speed1x")->color, match().speedOtherColor);
+    EXPECT_EQ(component<Image>("MatchScreen/speed1x")->color, match().speedOtherEdgeColor);
+    EXPECT_EQ(component<Image>("MatchScreen/speed1x/Face")->color, match().speedOtherColor);
 
     // The next match starts at the speed chosen last.
     tap("MatchScreen/speed3x");
