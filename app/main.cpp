@@ -14,6 +14,14 @@
 #include <string>
 #include <vector>
 
+namespace {
+// The game places some things (a banner view) in device pixels.
+void tellScreenSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) Platform::setScreenSize(w, h);
+}
+} // namespace
+
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -47,6 +55,7 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
+    tellScreenSize(renderer);
     Log::write("Save path: " + Platform::dataDir());
     Random::seedFromClock();
     registerGameScenes();
@@ -108,6 +117,11 @@ int main(int argc, char** argv) {
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                         exposed = true;
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) tellScreenSize(renderer);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                        events.push_back({InputEvent::FocusGained, {}, {}});
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        events.push_back({InputEvent::FocusLost, {}, {}});
                     break;
                 default:
                     break;

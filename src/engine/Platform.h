@@ -14,6 +14,13 @@ public:
     // Only http and https addresses are passed on.
     static bool openURL(const std::string& url);
     static const std::string& lastOpenedURL();
+    // Headless runs switch the browser off: the address is recorded, nothing is started.
+    static void setBrowserEnabled(bool on);
+
+    // The size of the screen in device pixels; the reference size until the window reports it.
+    static void setScreenSize(int width, int height);
+    static int screenWidth();
+    static int screenHeight();
 
     static void setTargetFrameRate(int fps);
     static int targetFrameRate();

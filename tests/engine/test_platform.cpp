@@ -76,3 +76,11 @@ TEST(LogLines, AreCapturedAndNumbersUseTheShortestForm) {
     EXPECT_EQ(Log::take(), (std::vector<std::string>{"takeEnergy 50", "x 0.5"}));
     EXPECT_TRUE(Log::take().empty());
 }
+
+TEST(PlatformBrowser, SwitchedOffItRecordsWebAddressesAndStillRefusesOtherSchemes) {
+    Platform::setBrowserEnabled(false);
+    EXPECT_TRUE(Platform::openURL("https://example.com/privacy"));
+    EXPECT_EQ(Platform::lastOpenedURL(), "https://example.com/privacy");
+    EXPECT_FALSE(Platform::openURL("file:///etc/passwd"));
+    EXPECT_EQ(Platform::lastOpenedURL(), "https://example.com/privacy");
+}
