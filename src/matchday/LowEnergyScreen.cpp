@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/Wiring.h"
+#include "screens/TrainScreen.h"
 
 void LowEnergyScreen::wire(Wiring& w) const {
     w("titleText", titleText);
@@ -26,6 +27,11 @@ void LowEnergyScreen::Hide() {
 }
 
 void LowEnergyScreen::giveEnergy() {
-    if (Game* game = Game::game()) game->giveRewardEnergy();
+    Game* game = Game::game();
+    if (game) game->giveRewardEnergy();
+    // The screens it stands over show the energy too (the main screen, opened from its energy
+    // panel; the training screen): they must not show the old value once it closes.
+    if (Screen* main = game ? game->mainScreen.get() : nullptr; main && main->isShown()) main->generateView();
+    if (TrainScreen* train = TrainScreen::ui(); train && train->isShown()) train->generateView();
     Hide();
 }

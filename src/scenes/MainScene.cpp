@@ -1,9 +1,13 @@
 #include "scenes/MainScene.h"
 
+#include "ads/AdsHandler.h"
+#include "ads/InitializeAdsScript.h"
+#include "ads/RewardedAdsButton.h"
 #include "core/Game.h"
 #include "matchday/LowEnergyScreen.h"
 #include "matchday/MainScreen.h"
 #include "save/SaveLoad.h"
+#include "scenes/AdScenes.h"
 #include "scenes/GameData.h"
 #include "scenes/Kit.h"
 #include "scenes/MatchScreens.h"
@@ -72,12 +76,19 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     // The club's name leads to its table.
     bind(team, s, &MainScreen::showLeagueScreen);
 
-    // Energy.
+    // Energy. Tapping it offers energy for a video on any day ("EARN ENERGY").
     GameObject* energy = card(o, "EnergyPanel", 390, 170);
+    energy->getComponent<Image>()->raycastTarget = true;
+    energy->addComponent<Button>()->addListener([] {
+        if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(false);
+    });
     kit::at(kit::label(energy, "EnergyCaption", "ENERGY", kit::kBody, TextAlign::Left, t.textDim), 40, 10,
             300, 70);
     s->energyText =
-        kit::at(kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right), 600, 10, 344, 70);
+        kit::at(kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right), 560, 10, 330, 70);
+    // The panel is a button: the mark says so.
+    kit::at(kit::label(energy, "EnergyMore", "\xE2\x80\xBA", kit::kTitle, TextAlign::Right, t.accent), 890, 0,
+            54, 86);
     s->energyText->bold = true;
     GameObject* bar =
         kit::top(kit::image(energy, "EnergyBar", Color{0, 0, 0, 0.35f}, 20)->gameObject(), 90, 56, 40, 40);
@@ -170,17 +181,19 @@ LowEnergyScreen* buildLowEnergy(Scene& scene) {
         kit::label(c, "titleText", "LOW ENERGY", kit::kTitle, TextAlign::Center, theme().warn), 50, 110);
     title->bold = true;
     s->titleText = title;
-    auto* msg =
-        kit::top(kit::label(c, "Message",
-                            "Tired legs play badly. Every new day gives back 25 energy, or watch a video "
-                            "for 50 more now.",
-                            kit::kBody),
-                 190, 260, 60, 60);
+    // Nothing here promises a video: only the button does, and it is there only while a
+    // video can be shown.
+    auto* msg = kit::top(kit::label(c, "Message",
+                                    "Tired legs play badly. Every new day gives back " +
+                                        std::to_string(static_cast<int>(Game::kDailyEnergy)) + " energy.",
+                                    kit::kBody),
+                         190, 260, 60, 60);
     msg->wrap = true;
-    // The rewarded-video button (reward: energy) stands here; the ad handler switches it on
-    // and binds it once it exists. Until then it is laid out but switched off.
-    Button* ad =
-        kit::top(kit::button(c, "watchAdEnergy", "Watch video: +50 energy"), 480, kit::kButtonHeight, 60, 60);
+    Button* ad = kit::top(
+        kit::button(c, "watchAdEnergy",
+                    "Watch a video: +" + std::to_string(static_cast<int>(Game::kRewardEnergy)) + " energy"),
+        480, kit::kButtonHeight, 60, 60);
+    ad->gameObject()->addComponent<RewardedAdsButton>()->reward = AdsHandler::Reward::ENERGY;
     ad->gameObject()->setActive(false);
     Button* close =
         kit::top(kit::button(c, "Hide", "Close", kit::Style::Secondary), 660, kit::kButtonHeight, 60, 60);
@@ -362,6 +375,10 @@ PreGameScreen* buildPreGame(Scene& scene) {
 void buildMainScene(Scene& scene) {
     // The saver before the controller: the controller's start asks it for the career.
     scene.add("SaveLoad")->addComponent<SaveLoad>();
+    // The ad handler initialises the advertising SDK with the stored consent; the second ad
+    // service starts with the scene.
+    scene.add("AdsHandler")->addComponent<AdsHandler>();
+    scene.add("InitializeAdsScript")->addComponent<InitializeAdsScript>();
     GameObject* gameObj = scene.add("Game");
     auto* game = gameObj->addComponent<Game>();
     game->leagues = gamedata::leagues();
@@ -388,8 +405,9 @@ void buildMainScene(Scene& scene) {
     table->endOfSeasonScreen = extra.endOfSeason;
     extra.endOfSeason->chooseTeamScreen = chooseTeam;
 
-    // The overlay last: it draws over every screen.
+    // The overlays last: they draw over every screen, the ads over everything.
     buildLowEnergy(scene);
+    buildAdOverlay(scene);
 
     game->mainScreen = main;
     game->preGameScreen = preGame;
