@@ -11,9 +11,7 @@ LocalAdStage*& running() {
 }
 } // namespace
 
-LocalAdStage::LocalAdStage(Config config) : config_(config) {
-    running() = this;
-}
+LocalAdStage::LocalAdStage(Config config) : config_(config) {}
 
 LocalAdStage::~LocalAdStage() {
     if (running() == this) running() = nullptr;
@@ -21,6 +19,10 @@ LocalAdStage::~LocalAdStage() {
 
 LocalAdStage* LocalAdStage::current() {
     return running();
+}
+
+void LocalAdStage::makeCurrent(LocalAdStage* stage) {
+    running() = stage;
 }
 
 void LocalAdStage::after(const void* owner, float seconds, std::function<void()> fn) {

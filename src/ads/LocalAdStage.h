@@ -46,8 +46,11 @@ public:
     ~LocalAdStage();
     LocalAdStage(const LocalAdStage&) = delete;
     LocalAdStage& operator=(const LocalAdStage&) = delete;
-    // The stage the scene's overlay advances; null when no local service is installed.
+    // The stage the scene's overlay advances; null when no local service is installed. Whoever
+    // installs the local services makes their stage the current one; it stops being current
+    // when it goes.
     static LocalAdStage* current();
+    static void makeCurrent(LocalAdStage* stage);
 
     const Config& config() const { return config_; }
     float now() const { return now_; }

@@ -54,11 +54,9 @@ void installLocalAds(bool online) {
     auto sdk = std::make_unique<LocalAdSdk>(stage);
     auto placements = std::make_unique<LocalPlacementService>(stage);
     installed() = {sdk.get(), placements.get(), stage.get(), online};
-    // The old services go after the new ones are in, so their stage is not the current one.
-    auto oldSdk = AdSdk::install(std::move(sdk));
-    auto oldPlacements = PlacementService::install(std::move(placements));
-    oldSdk.reset();
-    oldPlacements.reset();
+    AdSdk::install(std::move(sdk));
+    PlacementService::install(std::move(placements));
+    LocalAdStage::makeCurrent(stage.get());
 }
 
 // --- the ad overlay ------------------------------------------------------------------------

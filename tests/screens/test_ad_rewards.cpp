@@ -1,0 +1,38 @@
+// Rewards through the real main scene and its local ad service: what the player sees after a
+// video, on the screens under the low-energy screen.
+#include "CareerScreensFixture.h"
+
+#include "screens/TrainScreen.h"
+
+namespace {
+using AdRewards = CareerScreensFixture;
+
+TEST_F(AdRewards, EnergyFromAVideoShowsAtOnceOnTheTrainingScreenUnderIt) {
+    startCareer();
+    player().energy = 10;
+    tap("MainScreen/showTrainScreen");
+    expectText("TrainScreen/energyText", "Energy 10/100, each training costs 50");
+    tap("TrainScreen/trainFinesse");
+    ASSERT_TRUE(d->visible("LowEnergyScreen"));
+    std::string why;
+    ASSERT_TRUE(d->until("LowEnergyScreen/watchAdEnergy", 5, &why)) << why;
+    tap("LowEnergyScreen/watchAdEnergy");
+    d->wait(15.5f);
+    tap("AdOverlay/closeAd");
+    EXPECT_FALSE(d->visible("LowEnergyScreen"));
+    EXPECT_FLOAT_EQ(player().energy, 60);
+    expectText("TrainScreen/energyText", "Energy 60/100, each training costs 50");
+    // The energy is enough now: the choice opens the confirmation, and the video training is offered.
+    tap("TrainScreen/trainFinesse");
+    EXPECT_TRUE(d->visible("TrainScreen/confirmTrainObj"));
+}
+
+TEST_F(AdRewards, NoVideoButtonIsShownBeforeAVideoHasLoaded) {
+    startCareer();
+    tap("MainScreen/EnergyPanel");
+    expectText("LowEnergyScreen/titleText", "EARN ENERGY");
+    EXPECT_FALSE(d->visible("LowEnergyScreen/watchAdEnergy"));
+    d->wait(2.1f);
+    EXPECT_TRUE(d->visible("LowEnergyScreen/watchAdEnergy"));
+}
+} // namespace
