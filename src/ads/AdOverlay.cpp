@@ -1,6 +1,7 @@
 #include "ads/AdOverlay.h"
 
 #include "ads/LocalAdStage.h"
+#include "engine/Scene.h"
 #include "engine/Wiring.h"
 
 #include <cmath>
@@ -57,7 +58,9 @@ void AdOverlay::sync() {
         } else {
             closeAdText->text = "Close";
         }
-        if (!isShown()) setShown(true);
+        // Shown again when a screen came up under it meanwhile (a reward's follow-up), so the
+        // back key keeps reaching the ad first.
+        if (!isShown() || scene()->navigator().top() != this) setShown(true);
     } else if (isShown()) {
         setShown(false);
     }

@@ -19,7 +19,7 @@ void RewardedAdsButton::awake() {
     all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<RewardedAdsButton>& b) { return !b; }),
               all.end());
     all.emplace_back(this);
-    Button* button = gameObject()->getComponent<Button>();
+    button = gameObject()->getComponent<Button>();
     if (!button) return;
     Ref<RewardedAdsButton> self(this);
     button->addListener([self] {

@@ -27,6 +27,24 @@ TEST_F(AdRewards, EnergyFromAVideoShowsAtOnceOnTheTrainingScreenUnderIt) {
     EXPECT_TRUE(d->visible("TrainScreen/confirmTrainObj"));
 }
 
+TEST_F(AdRewards, BeforeAMatchTheVideoLeadsOnToThePreGameAndTheBackKeyStillClosesTheAdFirst) {
+    startCareer();
+    walkToMatchDay();
+    player().energy = 60;
+    tap("MainScreen/nextDay");
+    std::string why;
+    ASSERT_TRUE(d->until("LowEnergyScreen/watchAdEnergy", 5, &why)) << why;
+    tap("LowEnergyScreen/watchAdEnergy");
+    d->wait(15.5f);
+    // The reward closed the low-energy screen, whose follow-up opened the pre-game under the ad.
+    EXPECT_FLOAT_EQ(player().energy, 100);
+    EXPECT_TRUE(d->visible("PreGameScreen/showTable"));
+    ASSERT_TRUE(d->visible("AdOverlay/closeAd"));
+    d->back();
+    EXPECT_FALSE(d->visible("AdOverlay"));
+    EXPECT_TRUE(d->visible("PreGameScreen/showTable"));
+}
+
 TEST_F(AdRewards, NoVideoButtonIsShownBeforeAVideoHasLoaded) {
     startCareer();
     tap("MainScreen/EnergyPanel");
