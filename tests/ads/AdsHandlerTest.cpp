@@ -226,8 +226,8 @@ TEST_F(AdsHandlerTest, AnInterstitialShowsOnlyWhenAFullOneIsReadyElseTheNextIsAs
         bool loaded, precache;
         std::vector<std::string> commands;
     };
-    for (Case c : {Case{false, false, {"cache(3)"}}, Case{false, true, {"cache(3)"}},
-                   Case{true, true, {"cache(3)"}}, Case{true, false, {"show(3)"}}}) {
+    for (const Case& c : {Case{false, false, {"cache(3)"}}, Case{false, true, {"cache(3)"}},
+                          Case{true, true, {"cache(3)"}}, Case{true, false, {"show(3)"}}}) {
         start();
         sdk->calls.clear();
         sdk->loaded[AdKind::Interstitial] = c.loaded;
@@ -244,9 +244,9 @@ TEST_F(AdsHandlerTest, BannerOperationsAndTheReturnToTheFront) {
         int screenHeight;
         std::string call;
     };
-    for (Case c : {Case{1920, "showBannerView(1728,centre,banner_view)"},
-                   Case{1280, "showBannerView(1152,centre,banner_view)"},
-                   Case{1001, "showBannerView(901,centre,banner_view)"}}) {
+    for (const Case& c : {Case{1920, "showBannerView(1728,centre,banner_view)"},
+                          Case{1280, "showBannerView(1152,centre,banner_view)"},
+                          Case{1001, "showBannerView(901,centre,banner_view)"}}) {
         Platform::setScreenSize(720, c.screenHeight);
         sdk->calls.clear();
         handler->showBannerView();

@@ -5,7 +5,10 @@
 #include "screens/TrainScreen.h"
 
 namespace {
-using AdRewards = CareerScreensFixture;
+class AdRewards : public CareerScreensFixture {
+protected:
+    bool withAds() const override { return true; }
+};
 
 TEST_F(AdRewards, EnergyFromAVideoShowsAtOnceOnTheTrainingScreenUnderIt) {
     startCareer();
@@ -43,6 +46,28 @@ TEST_F(AdRewards, BeforeAMatchTheVideoLeadsOnToThePreGameAndTheBackKeyStillClose
     d->back();
     EXPECT_FALSE(d->visible("AdOverlay"));
     EXPECT_TRUE(d->visible("PreGameScreen/showTable"));
+}
+
+TEST_F(AdRewards, AnInterstitialFollowsTheMatchOverTheResultsOnceOneIsReady) {
+    startCareer();
+    walkToMatchDay();
+    tap("MainScreen/nextDay");
+    tap("PreGameScreen/showTable");
+    tap("TableScreen/lowerRightButton");
+    ASSERT_TRUE(d->visible("MatchScreen"));
+    tap("MatchScreen/speed3x");
+    tap("MatchScreen/setSpeed");
+    std::string why;
+    ASSERT_TRUE(d->until("MatchScreen/continueButton", 600, &why)) << why;
+    EXPECT_FALSE(d->visible("AdOverlay"));
+    tap("MatchScreen/continueButton");
+    EXPECT_TRUE(d->visible("PostGameScreen/showTable"));
+    ASSERT_TRUE(d->visible("AdOverlay/closeAd"));
+    EXPECT_FALSE(d->visible("AdOverlay/countdownText"));
+    tap("AdOverlay/closeAd");
+    EXPECT_FALSE(d->visible("AdOverlay"));
+    tap("PostGameScreen/showTable");
+    EXPECT_TRUE(d->visible("TableScreen/lowerRightButton"));
 }
 
 TEST_F(AdRewards, NoVideoButtonIsShownBeforeAVideoHasLoaded) {
