@@ -23,6 +23,12 @@
 #endif
 
 namespace {
+// The game places some things (a banner view) in device pixels.
+void tellScreenSize(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) Platform::setScreenSize(w, h);
+}
+
 // What the window keeps from one frame to the next.
 struct Window {
     SDL_Window* window = nullptr;
@@ -87,6 +93,11 @@ void runFrame(Window& w) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 w.exposed = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) tellScreenSize(w.renderer);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                events.push_back({InputEvent::FocusGained, {}, {}});
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                events.push_back({InputEvent::FocusLost, {}, {}});
             break;
         default:
             break;
@@ -180,6 +191,7 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
+    tellScreenSize(renderer);
     Log::write("Save path: " + Platform::dataDir());
     Random::seedFromClock();
     registerGameScenes();

@@ -1,11 +1,14 @@
 // pitchlife-script: runs the real game headless, one command per line (`help` lists them).
-//   pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME] FILE|-
+//   pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME]
+//                    [--consent ask|yes|no] [--ads local|none] FILE|-
 // Exits 0 when every line passed, 1 with the line number and the reason at the first line
 // that failed, 2 on bad arguments or an unreadable file.
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Prefs.h"
 #include "engine/SdlRenderer.h"
+#include "scenes/AdScenes.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScriptCommands.h"
 
@@ -20,7 +23,8 @@
 namespace {
 int usage(const std::string& why) {
     std::cerr << "pitchlife-script: " << why << "\n"
-              << "usage: pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME] FILE|-\n";
+              << "usage: pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME]\n"
+              << "                        [--consent ask|yes|no] [--ads local|none] FILE|-\n";
     return 2;
 }
 
@@ -32,6 +36,10 @@ bool parseInt(const std::string& s, long long& out) {
 
 int main(int argc, char** argv) {
     std::string dataDir, shots = "shots", scene = kStartupScene, file;
+    // ask: the consent question comes as on a first start; yes / no: answered in advance.
+    std::string consent = "ask";
+    // local: the local ad services; none: ones that never have an ad ready (a phone offline).
+    std::string ads = "local";
     long long seed = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -46,6 +54,11 @@ int main(int argc, char** argv) {
             if (!value(shots)) return usage("--shots needs a directory");
         } else if (a == "--scene") {
             if (!value(scene)) return usage("--scene needs a name");
+        } else if (a == "--consent") {
+            if (!value(consent) || (consent != "ask" && consent != "yes" && consent != "no"))
+                return usage("--consent takes ask, yes or no");
+        } else if (a == "--ads") {
+            if (!value(ads) || (ads != "local" && ads != "none")) return usage("--ads takes local or none");
         } else if (a == "--seed") {
             std::string v;
             if (!value(v) || !parseInt(v, seed)) return usage("--seed needs a number");
@@ -73,10 +86,16 @@ int main(int argc, char** argv) {
     if (dataDir.empty()) dataDir = Platform::dataDir();
     registerGameScenes();
     if (!Engine::hasScene(scene)) return usage("no scene named " + scene);
+    installLocalAds(ads == "local");
 
     int status = 0;
     {
         Driver d(dataDir, static_cast<uint64_t>(seed), scene);
+        if (consent != "ask") {
+            // As if the user had answered at an earlier start.
+            Prefs::setInt("result_gdpr", 1);
+            Prefs::setInt("result_gdpr_sdk", consent == "yes" ? 1 : 0);
+        }
         d.start();
         ScriptContext ctx{d, std::cout, shots};
         status = ScriptCommands::run(src, ctx);

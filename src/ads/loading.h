@@ -1,12 +1,15 @@
 #pragma once
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 
 #include <string>
 
-// The start-up scene's only job: choose the scene that follows it.
+// The start-up scene's only job: choose the scene that follows it. Until the consent question
+// has been answered (either way) that is the consent scene, afterwards the game.
 class loading : public ComponentOf<loading> {
 public:
     std::string mainScene = "Main";
-    void start() override { loadScene(mainScene); }
+    std::string consentScene = "GDPR";
+    void start() override { loadScene(Prefs::getInt("result_gdpr") != 0 ? mainScene : consentScene); }
 };

@@ -63,6 +63,7 @@ void collect(const GameObject& at, const Segment& seg, std::vector<GameObject*>&
 Driver::Driver(const std::string& dataDir, uint64_t seed, std::string startScene)
     : engine_(std::make_unique<Engine>()), startScene_(std::move(startScene)) {
     Platform::setDataDir(dataDir);
+    Platform::setBrowserEnabled(false);
     Prefs::reload();
     Random::seed(seed);
 }
@@ -269,6 +270,9 @@ void Driver::move(Vec2 p) {
 }
 void Driver::back() {
     frameWith({{InputEvent::Back, {}, {}}});
+}
+void Driver::focus(bool gained) {
+    frameWith({{gained ? InputEvent::FocusGained : InputEvent::FocusLost, {}, {}}});
 }
 void Driver::release(Vec2 p) {
     frameWith({{InputEvent::PointerUp, p, {}}});

@@ -15,7 +15,8 @@
 // Where several objects match, the first visible one in tree order counts.
 class Driver {
 public:
-    // Sets the data directory and seeds the generator; loads nothing yet.
+    // Sets the data directory and seeds the generator; loads nothing yet. A headless run opens
+    // no browser: a web address the game opens is only recorded (Platform::lastOpenedURL).
     Driver(const std::string& dataDir, uint64_t seed, std::string startScene = "Startup");
     ~Driver();
 
@@ -39,6 +40,8 @@ public:
     void release(Vec2 p);
     // The back key (Escape, the phone's back button), one frame.
     void back();
+    // The app comes to the front (true) or goes behind another app, one frame.
+    void focus(bool gained);
 
     bool visible(const std::string& path);
     // The text of the visible label at path (or of the first match), empty when none.

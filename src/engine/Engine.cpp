@@ -212,6 +212,10 @@ void Engine::route(const std::vector<InputEvent>& events) {
             }
             if (scene_ && !scene_->navigator().back()) ++backsUnhandled_;
             break;
+        case InputEvent::FocusGained:
+        case InputEvent::FocusLost:
+            if (scene_) scene_->applicationFocus(e.kind == InputEvent::FocusGained);
+            break;
         }
     }
     in.wantsText = focused_.get() && focused_->focused() && UISystem::visible(*focused_->gameObject());

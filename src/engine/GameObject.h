@@ -61,6 +61,8 @@ public:
     virtual void onDestroy() {}
     virtual void onCollisionEnter2D(const Collision2D&) {}
     virtual void onTriggerEnter2D(Collider2D&) {}
+    // The app came to the front (true) or went behind another app (false).
+    virtual void onApplicationFocus(bool /*focused*/) {}
 
     // Names the links the layout must set on this component (see Wiring).
     virtual void wire(Wiring&) const {}

@@ -6,8 +6,19 @@
 
 // What the device reported during one frame, in reference pixels.
 struct InputEvent {
-    // Back: Escape on the desktop, the phone's back button.
-    enum Kind { PointerDown, PointerMove, PointerUp, Text, Backspace, Enter, Back } kind;
+    // Back: Escape on the desktop, the phone's back button. FocusGained / FocusLost: the app
+    // came to the front or went behind another.
+    enum Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Text,
+        Backspace,
+        Enter,
+        Back,
+        FocusGained,
+        FocusLost
+    } kind;
     Vec2 pos;
     std::string text;
 };

@@ -16,6 +16,8 @@ struct State {
     std::function<void(const std::string&)> fileReplaced;
     int fps = 30;
     bool portrait = true;
+    bool browser = true;
+    int width = 1080, height = 1920;
 };
 State& state() {
     static State s;
@@ -54,7 +56,25 @@ bool Platform::openURL(const std::string& url) {
         return false;
     }
     state().lastURL = url;
+    if (!state().browser) return true;
     return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void Platform::setBrowserEnabled(bool on) {
+    state().browser = on;
+}
+
+void Platform::setScreenSize(int width, int height) {
+    if (width > 0 && height > 0) {
+        state().width = width;
+        state().height = height;
+    }
+}
+int Platform::screenWidth() {
+    return state().width;
+}
+int Platform::screenHeight() {
+    return state().height;
 }
 
 const std::string& Platform::lastOpenedURL() {

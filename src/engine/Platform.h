@@ -15,6 +15,13 @@ public:
     // Only http and https addresses are passed on.
     static bool openURL(const std::string& url);
     static const std::string& lastOpenedURL();
+    // Headless runs switch the browser off: the address is recorded, nothing is started.
+    static void setBrowserEnabled(bool on);
+
+    // The size of the screen in device pixels; the reference size until the window reports it.
+    static void setScreenSize(int width, int height);
+    static int screenWidth();
+    static int screenHeight();
 
     // Called after a file in the data directory was replaced as a whole (the save, the prefs).
     // The web build copies the directory to the browser's storage from here; on a device the

@@ -109,6 +109,17 @@ void Scene::flushDestroys() {
     }
 }
 
+void Scene::applicationFocus(bool focused) {
+    std::vector<Ref<Component>> live;
+    root_->visit([&](GameObject& o) {
+        if (o.pendingDestroy_ || !o.activeInHierarchy()) return;
+        for (auto& c : o.components_)
+            if (c->enabled_ && c->awoken_) live.emplace_back(c.get());
+    });
+    for (auto& r : live)
+        if (Component* c = r.get(); c && c->isActiveAndEnabled()) c->onApplicationFocus(focused);
+}
+
 void Scene::step(float dt) {
     if (!built_) awakeAll();
     time_ += dt;

@@ -45,6 +45,8 @@ public:
 
     // One frame without input and drawing.
     void step(float dt);
+    // Tells every active component that the app gained or lost the focus.
+    void applicationFocus(bool focused);
 
     // Internal: queue an object to be destroyed at the end of the frame.
     void queueDestroy(GameObject* obj);

@@ -1,5 +1,6 @@
 #include "matchday/MatchScreen.h"
 
+#include "ads/AdsHandler.h"
 #include "core/Game.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -457,7 +458,10 @@ void MatchScreen::showPostGame() {
     requestInterstitial();
 }
 
-void MatchScreen::requestInterstitial() {}
+void MatchScreen::requestInterstitial() {
+    // Shown only when a full one is ready; otherwise the next one is asked for.
+    if (AdsHandler* ads = AdsHandler::instance()) ads->showInterstitial();
+}
 
 MatchScreen::Snapshot MatchScreen::snapshot() const {
     return {minute,

@@ -145,6 +145,6 @@ private:
     void showScores();
     void markSpeed();
     void handOver(MatchEventBase::Type type, void (MatchScreen::*done)(bool));
-    // The ad handler's interstitial after a match; wired when the ad handler lands.
+    // The ad handler's interstitial after a match.
     void requestInterstitial();
 };

@@ -1,5 +1,6 @@
 #include "scenes/ExtraScreens.h"
 
+#include "ads/RewardedAdsButton.h"
 #include "core/Game.h"
 #include "scenes/Kit.h"
 #include "screens/EndOfSeasonScreen.h"
@@ -107,11 +108,13 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
     kit::Choices ch = kit::choices(confirm, "cancelTrain", "Cancel", "confirmTrain", "Train");
     bind(ch.cancel, [s] { s->cancelTrain(); });
     bind(ch.ok, [s] { s->confirmTrain(false); });
-    // Place of the rewarded-video training (+2 for a watched video). It stays switched off
-    // until the ad handler lands and binds it; it sits below the card, so the card reads the
-    // same with or without it.
+    // The rewarded-video training (+2 for a watched video), reachable once a skill is chosen.
+    // It is there only while a video can be shown; it sits below the card, so the card reads
+    // the same with or without it.
     Button* watchAd = kit::button(confirm.root, "watchAdTraining", "WATCH A VIDEO: +2 LEVELS");
     kit::centre(watchAd, 920, kit::kButtonHeight, 0, 520 / 2.0f + 40 + kit::kButtonHeight / 2);
+    watchAd->gameObject()->addComponent<RewardedAdsButton>()->reward =
+        AdsHandler::Reward::EXTRA_SKILL_TRAINING;
     watchAd->gameObject()->setActive(false);
 
     // The result of a training: what it added and the level it reached.

@@ -1,9 +1,13 @@
 #include "scenes/MainScene.h"
 
+#include "ads/AdsHandler.h"
+#include "ads/InitializeAdsScript.h"
+#include "ads/RewardedAdsButton.h"
 #include "core/Game.h"
 #include "matchday/LowEnergyScreen.h"
 #include "matchday/MainScreen.h"
 #include "save/SaveLoad.h"
+#include "scenes/AdScenes.h"
 #include "scenes/GameData.h"
 #include "scenes/Kit.h"
 #include "scenes/MatchScreens.h"
@@ -80,11 +84,23 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     s->calendarText =
         kit::top(kit::label(o, "calendarText", "", kit::kBody), 372, 70, kit::kMargin, kit::kMargin);
 
-    // Energy: the number in its bar's colour.
+    // Energy: the number in its bar's colour. Tapping it offers energy for a video on any day
+    // ("EARN ENERGY").
     GameObject* energy = card(o, "EnergyPanel", 452, 170);
+    // Outlined like every other control, so it reads as one.
+    energy->getComponent<Image>()->color = t.edge;
+    energy->getComponent<Image>()->raycastTarget = true;
+    kit::stretch(kit::image(energy, "Face", t.panel, 28 - kit::kEdge), kit::kEdge, kit::kEdge, kit::kEdge,
+                 kit::kEdge);
+    energy->addComponent<Button>()->addListener([] {
+        if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(false);
+    });
     kit::at(kit::caption(energy, "EnergyCaption", "Energy"), 40, 12, 300, 70);
     s->energyText =
-        kit::at(kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right), 600, 12, 344, 70);
+        kit::at(kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right), 560, 12, 330, 70);
+    // The panel is a button: the mark says so.
+    kit::at(kit::label(energy, "EnergyMore", "\xE2\x80\xBA", kit::kTitle, TextAlign::Right, t.accent), 890, 0,
+            54, 86);
     s->energyText->bold = true;
     Image* fill = kit::meter(energy, "EnergyBar", "energyFillImage", Color::white(), 20);
     kit::top(fill->gameObject()->parent(), 92, 52, 40, 40);
@@ -195,14 +211,16 @@ LowEnergyScreen* buildLowEnergy(Scene& scene) {
         kit::label(c, "titleText", "LOW ENERGY", kit::kTitle, TextAlign::Center, theme().warn), 50, 110);
     title->bold = true;
     s->titleText = title;
-    // Its words follow where it was opened from (LowEnergyScreen::Show).
+    // Its words follow where it was opened from (LowEnergyScreen::Show); nothing there
+    // promises a video: only the button does, and it is there only while a video can be shown.
     auto* msg = kit::top(kit::label(c, "messageText", "", kit::kBody), 180, 280, 60, 60);
     msg->wrap = true;
     s->messageText = msg;
-    // The rewarded-video button (reward: energy) stands here; the ad handler switches it on
-    // and binds it once it exists. Until then it is laid out but switched off.
-    Button* ad =
-        kit::top(kit::button(c, "watchAdEnergy", "Watch video: +50 energy"), 480, kit::kButtonHeight, 60, 60);
+    Button* ad = kit::top(
+        kit::button(c, "watchAdEnergy",
+                    "Watch a video: +" + std::to_string(static_cast<int>(Game::kRewardEnergy)) + " energy"),
+        480, kit::kButtonHeight, 60, 60);
+    ad->gameObject()->addComponent<RewardedAdsButton>()->reward = AdsHandler::Reward::ENERGY;
     ad->gameObject()->setActive(false);
     Button* close =
         kit::top(kit::button(c, "Hide", "Close", kit::Style::Secondary), 660, kit::kButtonHeight, 60, 60);
@@ -408,6 +426,10 @@ PreGameScreen* buildPreGame(Scene& scene) {
 void buildMainScene(Scene& scene) {
     // The saver before the controller: the controller's start asks it for the career.
     scene.add("SaveLoad")->addComponent<SaveLoad>();
+    // The ad handler initialises the advertising SDK with the stored consent; the second ad
+    // service starts with the scene.
+    scene.add("AdsHandler")->addComponent<AdsHandler>();
+    scene.add("InitializeAdsScript")->addComponent<InitializeAdsScript>();
     GameObject* gameObj = scene.add("Game");
     auto* game = gameObj->addComponent<Game>();
     game->leagues = gamedata::leagues();
@@ -434,8 +456,9 @@ void buildMainScene(Scene& scene) {
     table->endOfSeasonScreen = extra.endOfSeason;
     extra.endOfSeason->chooseTeamScreen = chooseTeam;
 
-    // The overlay last: it draws over every screen.
+    // The overlays last: they draw over every screen, the ads over everything.
     buildLowEnergy(scene);
+    buildAdOverlay(scene);
 
     game->mainScreen = main;
     game->preGameScreen = preGame;

@@ -5,6 +5,7 @@
 #include "engine/Driver.h"
 #include "engine/Engine.h"
 
+#include "scenes/AdScenes.h"
 #include "scenes/CareerCommands.h"
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
@@ -16,10 +17,14 @@ void registerGameScenes() {
     once = true;
     // A new run of the app starts with the whole pool of club names.
     Driver::onRestart([] { MyUtils::teamNames = MyUtils::allTeamNames(); });
-    Engine::registerScene(
-        kStartupScene, [](Scene& s) { s.add("loading")->addComponent<loading>()->mainScene = kMainScene; });
+    Engine::registerScene(kStartupScene, [](Scene& s) {
+        auto* l = s.add("loading")->addComponent<loading>();
+        l->mainScene = kMainScene;
+        l->consentScene = kConsentScene;
+    });
     Engine::registerScene(kMainScene, buildMainScene);
     Engine::registerScene("Demo", buildDemoScene);
     registerMonkeyCommand();
     registerCareerCommands();
+    registerAdScenes();
 }

@@ -139,9 +139,20 @@ std::vector<ScriptCommand> builtIns() {
              ScriptCommands::dumpExtras(c.driver, c.out);
              return true;
          }},
-        {"state", "", "print the whole career as one line of JSON",
-         [](ScriptContext& c, const ScriptLine&, std::string&) {
-             c.out << scriptState(c.driver.scene() ? c.driver.scene()->name() : std::string()) << "\n";
+        {"state", "[KEY]",
+         "print the whole career as one line of JSON, or only its part KEY (ads, player, ...)",
+         [](ScriptContext& c, const ScriptLine& l, std::string& why) {
+             const std::string scene = c.driver.scene() ? c.driver.scene()->name() : std::string();
+             if (!l.hasWord) {
+                 c.out << scriptState(scene) << "\n";
+                 return true;
+             }
+             std::string part;
+             if (l.hasRest || !scriptStatePart(scene, l.word, part)) {
+                 why = "state has no part named " + l.word;
+                 return false;
+             }
+             c.out << part << "\n";
              return true;
          }},
         {"shot", "NAME", "write the frame, drawn by the software renderer, to DIR/NAME.png",

@@ -3,10 +3,12 @@
 #include "core/CareerState.h"
 #include "core/Game.h"
 #include "matchday/MatchScreen.h"
+#include "scenes/AdScenes.h"
 
 #include <nlohmann/json.hpp>
 
-std::string scriptState(const std::string& sceneName) {
+namespace {
+nlohmann::ordered_json wholeState(const std::string& sceneName) {
     nlohmann::ordered_json out;
     out["scene"] = sceneName;
     const auto career = careerState();
@@ -27,5 +29,19 @@ std::string scriptState(const std::string& sceneName) {
                         {"playerChances", m.playerChances},
                         {"playingScoringChance", m.playingScoringChance}};
     }
-    return out.dump();
+    out["ads"] = adsState();
+    out["consent"] = consentState();
+    return out;
+}
+} // namespace
+
+std::string scriptState(const std::string& sceneName) {
+    return wholeState(sceneName).dump();
+}
+
+bool scriptStatePart(const std::string& sceneName, const std::string& key, std::string& out) {
+    const auto all = wholeState(sceneName);
+    if (!all.contains(key)) return false;
+    out = all[key].dump();
+    return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
 
-// The runner's `state` line: the scene's name and the whole career as one line of JSON.
+// The runner's `state` line: the scene's name, the whole career, what the ad services hold and
+// the consent preferences, as one line of JSON.
 std::string scriptState(const std::string& sceneName);
+// One top-level part of it ("ads", "player", ...); false when there is none of that name.
+bool scriptStatePart(const std::string& sceneName, const std::string& key, std::string& out);

@@ -15,6 +15,7 @@ std::vector<std::string> trace;
 class Tracer : public ComponentOf<Tracer> {
 public:
     std::string id;
+    void onApplicationFocus(bool focused) override { trace.push_back(id + (focused ? ".front" : ".behind")); }
     void awake() override { trace.push_back(id + ".awake"); }
     void start() override { trace.push_back(id + ".start"); }
     void update(float) override { trace.push_back(id + ".update"); }
@@ -161,4 +162,23 @@ TEST(Engine, LoadsARegisteredSceneAtTheEndOfTheFrame) {
     e.frame({});
     EXPECT_EQ(e.scene()->name(), "two");
     EXPECT_NE(e.scene()->find("inTwo"), nullptr);
+}
+
+TEST(Engine, FocusChangesReachTheActiveComponentsOfTheScene) {
+    Engine::registerScene("focus", [](Scene& s) {
+        tracer(s.add("on"), "on");
+        GameObject* off = s.add("off");
+        tracer(off, "off");
+        off->setActive(false);
+    });
+    Engine e;
+    e.loadScene("focus");
+    trace.clear();
+    e.frame({{InputEvent::FocusLost, {}, {}}});
+    e.frame({{InputEvent::FocusGained, {}, {}}});
+    std::vector<std::string> focus;
+    for (const auto& t : trace)
+        if (t.find(".front") != std::string::npos || t.find(".behind") != std::string::npos)
+            focus.push_back(t);
+    EXPECT_EQ(focus, (std::vector<std::string>{"on.behind", "on.front"}));
 }

@@ -168,3 +168,11 @@ TEST(WindowSize, ShrinksToTheUsableDisplayKeepingNineBySixteen) {
         EXPECT_LE(s.h, std::max(c.usableH - c.frameH, 240));
     }
 }
+
+TEST(PlatformBrowser, SwitchedOffItRecordsWebAddressesAndStillRefusesOtherSchemes) {
+    Platform::setBrowserEnabled(false);
+    EXPECT_TRUE(Platform::openURL("https://example.com/privacy"));
+    EXPECT_EQ(Platform::lastOpenedURL(), "https://example.com/privacy");
+    EXPECT_FALSE(Platform::openURL("file:///etc/passwd"));
+    EXPECT_EQ(Platform::lastOpenedURL(), "https://example.com/privacy");
+}

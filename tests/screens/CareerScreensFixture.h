@@ -6,6 +6,7 @@
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
+#include "scenes/AdScenes.h"
 #include "scenes/Scenes.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ protected:
         Log::setEcho(false);
         MyUtils::teamNames = MyUtils::allTeamNames();
         registerGameScenes();
+        // Ads only where a test is about them: elsewhere an interstitial after a match would
+        // stand over the screen the test goes on with.
+        installLocalAds(withAds());
         d = std::make_unique<Driver>(dir, 1, kMainScene);
         d->start();
     }
@@ -31,6 +35,8 @@ protected:
         d.reset();
         std::filesystem::remove_all(dir);
     }
+    // The local ad services online (true) or without network, so that no ad is ever ready.
+    virtual bool withAds() const { return false; }
 
     // Types a name, takes the first offer and confirms it, as a user does.
     void startCareer(const std::string& name = "Alex") {

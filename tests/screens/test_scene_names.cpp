@@ -9,6 +9,7 @@
 #include "matchday/MainScreen.h"
 #include "matchday/MatchScreen.h"
 #include "matchday/PostGameScreen.h"
+#include "scenes/AdScenes.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/NewGameScreen.h"
@@ -88,6 +89,15 @@ TEST_F(SceneNames, TheNamedObjectsOfEveryScreenExist) {
         "LowEnergyScreen/titleText",
         "LowEnergyScreen/Hide",
         "LowEnergyScreen/watchAdEnergy",
+        "MainScreen/EnergyPanel",
+        // Ads: the handler, the second service, the overlay and its banners.
+        "AdsHandler",
+        "InitializeAdsScript",
+        "AdOverlay/closeAd",
+        "AdOverlay/clickAd",
+        "AdBanners/bannerStrip",
+        "AdBanners/bannerView",
+        "TrainScreen/confirmTrainObj/watchAdTraining",
         // Match day.
         "PreGameScreen/showTable",
         "PreGameScreen/leagueNameText",
@@ -246,13 +256,24 @@ TEST_F(SceneNames, EveryPathTheScenariosUseExists) {
     EXPECT_GT(checked, 0);
 }
 
-TEST_F(SceneNames, TheStartupSceneLeadsToTheMainScene) {
+TEST_F(SceneNames, TheStartupSceneAsksForConsentUntilItIsAnswered) {
     d.reset(); // one game at a time: the controller is a single shared instance
+    struct Case {
+        const char* stored; // result_gdpr, or null for none
+        const char* scene;
+    };
+    // Any answer, whatever number it left, counts as answered.
+    for (Case c : {Case{nullptr, kConsentScene}, Case{"0", kConsentScene}, Case{"1", kMainScene},
+                   Case{"2", kMainScene}, Case{"-1", kMainScene}}) {
+        std::filesystem::remove(dir + "/prefs.json");
+        if (c.stored) std::ofstream(dir + "/prefs.json") << "{\"result_gdpr\": " << c.stored << "}";
+        Driver startup(dir, 1, kStartupScene);
+        startup.start();
+        ASSERT_NE(startup.scene(), nullptr);
+        EXPECT_EQ(startup.scene()->name(), c.scene) << (c.stored ? c.stored : "none");
+    }
     Driver startup(dir, 1, kStartupScene);
     startup.start();
-    startup.frames(2);
-    ASSERT_NE(startup.scene(), nullptr);
-    EXPECT_EQ(startup.scene()->name(), kMainScene);
     EXPECT_TRUE(startup.visible("NewGameScreen/startNewGame"));
 }
 } // namespace

@@ -1,0 +1,38 @@
+#include "ads/RewardedAdsButton.h"
+
+#include "engine/Scene.h"
+#include "engine/UI.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// Every reward button alive, so the handler can offer or withdraw them at once.
+std::vector<Ref<RewardedAdsButton>>& buttons() {
+    static std::vector<Ref<RewardedAdsButton>> all;
+    return all;
+}
+} // namespace
+
+void RewardedAdsButton::awake() {
+    auto& all = buttons();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Ref<RewardedAdsButton>& b) { return !b; }),
+              all.end());
+    all.emplace_back(this);
+    button = gameObject()->getComponent<Button>();
+    if (!button) return;
+    Ref<RewardedAdsButton> self(this);
+    button->addListener([self] {
+        if (self) self.get()->ShowRewardedVideo();
+    });
+}
+
+void RewardedAdsButton::ShowRewardedVideo() {
+    if (AdsHandler* ads = AdsHandler::instance()) ads->showRewardedVideo(reward);
+}
+
+void RewardedAdsButton::offerAll(bool canShow) {
+    for (auto& ref : buttons())
+        if (RewardedAdsButton* b = ref.get(); b && b->gameObject()->activeSelf() != canShow)
+            b->gameObject()->setActive(canShow);
+}
