@@ -1,6 +1,7 @@
 #include "engine/UI.h"
 
 #include "engine/Scene.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -109,22 +110,21 @@ size_t InputField::codePoints(const std::string& s) {
 }
 
 namespace {
-// The longest prefix of `s` holding at most `limit` whole UTF-8 characters; invalid bytes dropped.
+// The longest prefix of `s` holding at most `limit` whole characters. What is not well-formed
+// UTF-8 is dropped, and so are control characters (newlines, tabs, C1 controls): they have
+// no place in a one-line field.
 std::string cleanUtf8(const std::string& s, size_t limit) {
     std::string out;
     size_t count = 0;
     for (size_t i = 0; i < s.size();) {
-        unsigned char c = s[i];
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool ok = len > 0 && i + len <= s.size();
-        for (size_t k = 1; ok && k < len; ++k)
-            ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-        if (!ok) {
-            ++i;
+        char32_t cp = 0;
+        size_t bad = 0;
+        size_t len = utf8::decode(s, i, &cp, &bad);
+        if (!len) {
+            i += bad;
             continue;
         }
-        // Control characters (newlines, tabs) have no place in a one-line field.
-        if (!(len == 1 && (c < 0x20 || c == 0x7F))) {
+        if (!(cp < 0x20 || (cp >= 0x7F && cp < 0xA0))) {
             if (limit && count >= limit) break;
             out.append(s, i, len);
             ++count;

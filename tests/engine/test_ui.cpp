@@ -2,6 +2,7 @@
 #include "engine/Draw.h"
 #include "engine/Engine.h"
 #include "engine/UI.h"
+#include "engine/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,119 @@ TEST(InputFields, KeepTheLimitInWholeCharacters) {
     f.setText("a\nb\xff"
               "c");
     EXPECT_EQ(f.text, "abc") << "control characters and broken bytes are dropped";
+}
+
+// What a keyboard, a paste or a hostile file can hand the name field: only well-formed
+// characters stay, each ill-formed part goes as a whole, and the characters around it stay.
+TEST(InputFields, KeepOnlyWellFormedUtf8) {
+    struct Case {
+        const char* what;
+        std::string typed, kept;
+    } cases[] = {
+        {"two-byte overlong '/'",
+         "a\xC0\xAF"
+         "b",
+         "ab"},
+        {"two-byte overlong NUL",
+         "a\xC1\x80"
+         "b",
+         "ab"},
+        {"three-byte overlong '/'",
+         "a\xE0\x80\xAF"
+         "b",
+         "ab"},
+        {"three-byte overlong of U+07FF",
+         "a\xE0\x9F\xBF"
+         "b",
+         "ab"},
+        {"four-byte overlong '/'",
+         "a\xF0\x80\x80\xAF"
+         "b",
+         "ab"},
+        {"four-byte overlong of U+FFFF",
+         "a\xF0\x8F\xBF\xBF"
+         "b",
+         "ab"},
+        {"high surrogate U+D800",
+         "a\xED\xA0\x80"
+         "b",
+         "ab"},
+        {"low surrogate U+DFFF",
+         "a\xED\xBF\xBF"
+         "b",
+         "ab"},
+        {"surrogate pair as two characters",
+         "a\xED\xA0\xBD\xED\xB8\x80"
+         "b",
+         "ab"},
+        {"U+110000",
+         "a\xF4\x90\x80\x80"
+         "b",
+         "ab"},
+        {"lead byte F5",
+         "a\xF5\x80\x80\x80"
+         "b",
+         "ab"},
+        {"lead byte FF",
+         "a\xFF"
+         "b",
+         "ab"},
+        {"stray continuation",
+         "a\x80\xBF"
+         "b",
+         "ab"},
+        {"cut short before an ASCII letter",
+         "a\xE2\x82"
+         "b",
+         "ab"},
+        {"cut short at the end", "ab\xF0\x9F\x98", "ab"},
+        {"C1 control U+0085",
+         "a\xC2\x85"
+         "b",
+         "ab"},
+        {"the last scalars of each length", "\x7F\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF",
+         "\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF"},
+        {"first of each length after the overlong range", "\xC2\xA0\xE0\xA0\x80\xF0\x90\x80\x80",
+         "\xC2\xA0\xE0\xA0\x80\xF0\x90\x80\x80"},
+        {"real names",
+         "Zo\xC3\xAB \xC3\x91\xC3\xBA\xC3\xB1"
+         "ez \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "Zo\xC3\xAB \xC3\x91\xC3\xBA\xC3\xB1"
+         "ez \xE2\x82\xAC \xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputField typed;
+        typed.insert(c.typed);
+        EXPECT_EQ(typed.text, c.kept);
+        InputField pasted;
+        pasted.setText(c.typed);
+        EXPECT_EQ(pasted.text, c.kept);
+        EXPECT_TRUE(utf8::valid(pasted.text));
+    }
+    // Typed a byte at a time, a broken sequence cannot complete itself with what follows.
+    InputField f;
+    for (char b : std::string("\xE2\x82"
+                              "a\xAC"))
+        f.insert(std::string(1, b));
+    EXPECT_EQ(f.text, "a");
+}
+
+TEST(Utf8, RepairReplacesEachIllFormedPartOnce) {
+    EXPECT_EQ(utf8::repaired("a\xC0\xAF"
+                             "b"),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b"); // C0 is never a lead byte
+    EXPECT_EQ(utf8::repaired("a\xE2\x82"
+                             "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(utf8::repaired("a\xED\xA0\x80"
+                             "b"),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(utf8::repaired("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(utf8::repaired("x\xFFy", ""), "xy");
 }
 
 TEST(Lists, StackActiveChildrenAndScrollClampsToTheContent) {
