@@ -1,10 +1,35 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
-// Replaces a file as a whole: writes a temporary file beside it, flushes it to disk (when
-// asked), then renames it over the old one. Whatever fails, the old file stays whole.
+// Whole files: replaced atomically, read with a size cap.
+//
+// A replace writes a temporary file beside the target, flushes it to disk (when asked), then
+// renames it over the old one and flushes the directory. Whatever fails, the old file stays
+// whole, and the result says which step failed with the system's error number.
 class AtomicFile {
 public:
+    enum class Step { None, Create, Write, Flush, Close, Rename, Open, Read, NotRegular, TooLarge };
+    struct Result {
+        bool ok = true;
+        Step step = Step::None;
+        int error = 0;       // errno of the call that failed (0 for NotRegular, TooLarge)
+        std::string message; // "cannot create DIR/savefile.gd.tmp: Permission denied", for the log
+        explicit operator bool() const { return ok; }
+    };
+
+    static Result replace(const std::string& path, std::string_view bytes, bool flushToDisk);
+    // The same; false with the message in `error` when it failed.
     static bool write(const std::string& path, std::string_view bytes, bool flushToDisk, std::string* error);
+
+    // Reads the whole file if it is a regular file of at most `cap` bytes. A FIFO, a device or a
+    // directory is refused without blocking (NotRegular), a larger file is TooLarge; a missing
+    // one fails at Open with ENOENT.
+    static Result read(const std::string& path, std::size_t cap, std::string& out);
+
+    // For tests of what the player sees when the system says no: from now on, operations on a
+    // path ending in `pathEnd` fail at `step` with `error`, `times` times (-1: until cleared).
+    // Step::None clears it.
+    static void injectFault(Step step, int error, std::string pathEnd = "", int times = -1);
 };
