@@ -1,6 +1,7 @@
 // Widgets and the routing of taps: layers, buttons, mark-up, text fields, lists.
 #include "engine/Draw.h"
 #include "engine/Engine.h"
+#include "engine/Notice.h"
 #include "engine/UI.h"
 #include "engine/Utf8.h"
 
@@ -270,4 +271,43 @@ TEST(Drawing, AnUnchangedFrameIsNotMarkedChanged) {
     ui.button->interactable = false;
     ui.engine.frame({});
     EXPECT_TRUE(ui.engine.drawChanged());
+}
+
+// The notice stands over the screens for its seconds or until tapped; a newer message gets its
+// own full time, and the screens below still take taps outside the banner.
+TEST(Notices, StayTheirTimeOrUntilTappedAndLetTheRestOfTheScreenWork) {
+    Ui ui;
+    Scene& s = *ui.engine.scene();
+    GameObject* o = s.add("Notice");
+    o->addComponent<Layer>()->sortOrder = 100;
+    auto* notice = o->addComponent<Notice>();
+    GameObject* banner = o->addChild("dismissNotice");
+    banner->rect = {{0, 0}, {0, 0}, {0, 1000}, {1080, 1300}};
+    banner->addComponent<Image>()->raycastTarget = true;
+    banner->addComponent<Button>()->addListener([notice] { notice->dismiss(); });
+    notice->noticeText = banner->addChild("noticeText")->addComponent<Label>();
+    notice->seconds = 2;
+    s.awakeAll();
+    EXPECT_FALSE(notice->shown());
+
+    Notice::post("first");
+    EXPECT_TRUE(notice->shown());
+    EXPECT_EQ(notice->noticeText->text, "first");
+    ui.tap({200, 200}); // the screen's button, outside the banner
+    EXPECT_EQ(ui.clicks, 1);
+    for (int i = 0; i < 45; ++i) // 1.5 s
+        ui.engine.frame({});
+    Notice::post("second");
+    for (int i = 0; i < 45; ++i) // the first one's time is up, not the second's
+        ui.engine.frame({});
+    EXPECT_TRUE(notice->shown());
+    EXPECT_EQ(notice->noticeText->text, "second");
+    for (int i = 0; i < 20; ++i)
+        ui.engine.frame({});
+    EXPECT_FALSE(notice->shown());
+
+    Notice::post("third");
+    ui.tap({500, 1100});
+    EXPECT_FALSE(notice->shown());
+    EXPECT_EQ(Notice::lastPosted(), "third");
 }
