@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs that are not there yet (sudo when not root).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-          libbox2d-dev libcereal-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libbox2d-dev libcereal-dev nlohmann-json3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth libgl1-mesa-dri libegl-mesa0 clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -55,4 +55,25 @@ TEST_F(SaveVersionsTest, AVersionOneFileLoadsWhole) {
             EXPECT_NE(std::find(league.teams.begin(), league.teams.end(), m.team2), league.teams.end());
         }
 }
+
+// Loaded at start-up and saved again, the career goes into the newest format whole, and a
+// restart reads that back as it was.
+TEST_F(SaveVersionsTest, AVersionOneCareerIsSavedOnInTheNewestVersion) {
+    fs::create_directories(dir);
+    fs::copy_file(kFixtures / "career_v1.gd", dir / "savefile.gd");
+    ASSERT_TRUE(SaveLoad::sl()->LoadGame());
+    EXPECT_EQ(SaveLoad::sl()->lastLoad().found, SaverBase::Found::Career);
+    SaveLoad::sl()->SaveGame();
+    const std::string bytes = readFile(dir / "savefile.gd");
+    ASSERT_GE(bytes.size(), 16u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[4]), SaveLoad::kFormatVersion);
+    EXPECT_LE(bytes.size(), 6000u);
+    EXPECT_FALSE(fs::exists(dir / "savefile.gd.damaged"));
+
+    auto again = SaveLoad::decode(bytes);
+    ASSERT_TRUE(again);
+    const auto want = expectedDump("career_v1");
+    const auto got = careerDump(*again);
+    EXPECT_EQ(got, want) << nlohmann::ordered_json::diff(want, got).dump(1);
+}
 } // namespace
