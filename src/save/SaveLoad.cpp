@@ -50,6 +50,26 @@ std::string systemText(int error) {
     return s;
 }
 
+// A path as the player reads it in a wrapped label: lines break only at spaces, so a long path
+// would shrink the whole text to fit; it gets line breaks before a '/' instead.
+std::string shown(const std::string& path) {
+    constexpr size_t kLine = 30;
+    std::string out;
+    size_t line = 0;
+    for (size_t at = 0; at < path.size();) {
+        size_t next = path.find('/', at + 1);
+        if (next == std::string::npos) next = path.size();
+        if (line > 0 && line + (next - at) > kLine) {
+            out += '\n';
+            line = 0;
+        }
+        out.append(path, at, next - at);
+        line += next - at;
+        at = next;
+    }
+    return out;
+}
+
 // Why a save could not be written, in the player's words.
 std::string saveReason(const AtomicFile::Result& r, const std::string& dir) {
     switch (r.error) {
@@ -58,19 +78,19 @@ std::string saveReason(const AtomicFile::Result& r, const std::string& dir) {
         return "the storage is full";
     case EACCES:
     case EPERM:
-        return "the game is not allowed to write in " + dir;
+        return "the game is not allowed to write in " + shown(dir);
     case EROFS:
         return "the storage is read-only";
     case ENOENT:
     case ENOTDIR:
-        return "the folder " + dir + " is missing and cannot be made";
+        return "the folder " + shown(dir) + " is missing and cannot be made";
     case EIO:
         return "the storage reported a write error";
     case EEXIST:
     case EISDIR:
     case ENXIO:
     case ELOOP:
-        return "something else stands where the save goes in " + dir;
+        return "something else stands where the save goes in " + shown(dir);
     default:
         return systemText(r.error);
     }
@@ -375,7 +395,7 @@ bool SaveLoad::damaged(const std::string& why, bool foreign) {
     if (!name.empty()) {
         Log::write("Save file damaged (" + why + "), moved to " + name);
         lastLoad_.message = "Your saved career could not be read: " + what + ". A copy was kept as " + name +
-                            " in " + dir + ".";
+                            " in " + shown(dir) + ".";
         return false;
     }
     Log::write("Save file damaged (" + why + "), kept in place: " + failure);
@@ -404,8 +424,8 @@ bool SaveLoad::LoadGame() {
             // Permission, I/O: the file may well be whole. Leave it, and let nothing replace it.
             Log::write("Save file unreadable, left in place: " + r.message);
             lastLoad_ = {Found::Unreadable, "Your saved career could not be opened: " + readReason(r) +
-                                                ". It is left as it is, at " + path +
-                                                ". Nothing was changed; try again when it can be read."};
+                                                ". The file is left as it is, at " + shown(path) +
+                                                ". Once it can be read, try again."};
             blocked_ = "the saved career could not be opened";
             return false;
         }

@@ -6,6 +6,7 @@
 #include "save/SaveLoad.h"
 #include "scenes/GameData.h"
 #include "scenes/Kit.h"
+#include "scenes/SaveScreens.h"
 #include "scenes/ShopCatalogue.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/NewGameScreen.h"
@@ -388,6 +389,8 @@ void buildMainScene(Scene& scene) {
 
     // The overlay last: it draws over every screen.
     buildLowEnergy(scene);
+    SaveScreens saves = buildSaveScreens(scene, *newGame);
+    game->loadProblemScreen = saves.loadProblem;
 
     game->mainScreen = main;
     game->preGameScreen = preGame;

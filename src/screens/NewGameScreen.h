@@ -11,7 +11,12 @@ public:
     Ref<ChooseTeamScreen> chooseTeamScreen;
     Ref<InputField> nameInput;
     Ref<GameObject> nameTooShortText;
+    // What became of a save that could not be loaded (kept aside as damaged, or left alone as a
+    // newer version's); switched off when there is nothing to tell.
+    Ref<GameObject> loadNote;
+    Ref<Label> loadNoteText;
 
     void awake() override;
+    void onEnable() override;
     void startNewGame();
 };
