@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -43,8 +44,43 @@ AtomicFile::Result failure(Step step, const char* what, const std::string& path,
 }
 } // namespace
 
-AtomicFile::Result AtomicFile::replace(const std::string& path, std::string_view bytes, bool flushToDisk) {
+namespace {
+// Opens the temporary file for writing. Reused: the one already there, when it is a plain file
+// of ours (regular, not linked elsewhere), to be written over in place. Otherwise, or when
+// fresh: whatever is there goes, and the file is created exclusively, never through a link left
+// at that name; non-blocking, so a FIFO there fails at once.
+int openTemporary(const std::string& tmp, bool reuse) {
+    constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    if (reuse) {
+        int fd = ::open(tmp.c_str(), kFlags);
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) return fd;
+            ::close(fd);
+        }
+    }
+    ::unlink(tmp.c_str());
+    return ::open(tmp.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+}
+
+// Swaps the two names in one step, where the system can; false (with errno) where it cannot.
+bool exchange(const std::string& a, const std::string& b) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(SYS_renameat2)
+    constexpr unsigned kRenameExchange = 1u << 1;
+    return ::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), kRenameExchange) == 0;
+#else
+    (void)a;
+    (void)b;
+    errno = ENOSYS;
+    return false;
+#endif
+}
+} // namespace
+
+AtomicFile::Result AtomicFile::replace(const std::string& path, std::string_view bytes, bool flushToDisk,
+                                       Temporary temporary) {
     const std::string tmp = path + ".tmp";
+    const bool reuse = temporary == Temporary::Reused;
     int fd = -1;
     // Fails the step, closing and removing the temporary file; the target is untouched.
     auto fail = [&](Step step, const char* what) {
@@ -53,16 +89,13 @@ AtomicFile::Result AtomicFile::replace(const std::string& path, std::string_view
         if (step != Step::Create) ::unlink(tmp.c_str());
         return failure(step, what, tmp, saved);
     };
-    // A leftover of an interrupted save goes first. Created afresh and exclusively, never
-    // through a link someone left at that name; non-blocking, so a FIFO there fails at once.
-    ::unlink(tmp.c_str());
     if (injected(Step::Create, path)) return fail(Step::Create, "cannot create");
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    fd = openTemporary(tmp, reuse);
     if (fd < 0) return fail(Step::Create, "cannot create");
     size_t done = 0;
     while (done < bytes.size()) {
         if (injected(Step::Write, path)) return fail(Step::Write, "cannot write");
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -70,6 +103,9 @@ AtomicFile::Result AtomicFile::replace(const std::string& path, std::string_view
         }
         done += static_cast<size_t>(n);
     }
+    // What an earlier, longer content left beyond ours.
+    if (reuse && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return fail(Step::Write, "cannot write");
     if (flushToDisk && (injected(Step::Flush, path) || ::fsync(fd) != 0))
         return fail(Step::Flush, "cannot flush");
     const bool closeFault = injected(Step::Close, path);
@@ -78,7 +114,10 @@ AtomicFile::Result AtomicFile::replace(const std::string& path, std::string_view
     fd = -1;
     if (closeFault) errno = saved;
     if (closeFault || closed != 0) return fail(Step::Close, "cannot close");
-    if (injected(Step::Rename, path) || ::rename(tmp.c_str(), path.c_str()) != 0)
+    if (injected(Step::Rename, path)) return fail(Step::Rename, "cannot rename");
+    // Swapped, the old contents stay at the temporary name for the next write to reuse: the
+    // file system neither makes nor frees a file for it, which is most of a save's cost.
+    if (!(reuse && exchange(tmp, path)) && ::rename(tmp.c_str(), path.c_str()) != 0)
         return fail(Step::Rename, "cannot rename");
     if (flushToDisk) {
         // The rename itself reaches the disk only with its directory.

@@ -19,7 +19,13 @@ public:
         explicit operator bool() const { return ok; }
     };
 
-    static Result replace(const std::string& path, std::string_view bytes, bool flushToDisk);
+    // How the temporary file is had. Fresh: made for the write and gone after it. Reused: kept
+    // beside the target, holding the contents before the last write, and written over the next
+    // time (where the system can swap two names in one step; elsewhere it is fresh), which
+    // spares the file system making and freeing a file on every write.
+    enum class Temporary { Fresh, Reused };
+    static Result replace(const std::string& path, std::string_view bytes, bool flushToDisk,
+                          Temporary temporary = Temporary::Fresh);
     // The same; false with the message in `error` when it failed.
     static bool write(const std::string& path, std::string_view bytes, bool flushToDisk, std::string* error);
 

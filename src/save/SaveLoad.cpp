@@ -109,11 +109,11 @@ std::string readReason(const AtomicFile::Result& r) {
     }
 }
 
-// A leftover of a save that was cut short; the save it was to replace is whole.
+// The temporary file of the last run: the save before its last, or a save that was cut short
+// (the save it was to replace is whole). Either way not needed.
 void removeLeftoverTemporary(const std::string& tmp) {
     struct stat st {};
-    if (::lstat(tmp.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return;
-    if (::unlink(tmp.c_str()) == 0) Log::write("Removed a leftover savefile.gd.tmp");
+    if (::lstat(tmp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(tmp.c_str());
 }
 
 // Moves the file aside under the first free name of savefile.gd.damaged, .damaged.1, ...,
@@ -360,12 +360,14 @@ void SaveLoad::SaveGame() {
     AtomicFile::Result r;
     try {
         const std::string bytes = encode(*g);
-        r = AtomicFile::replace(savePath(), bytes, syncToDisk);
+        // Saved every day: the temporary file is kept for the next save to write over.
+        const auto temporary = AtomicFile::Temporary::Reused;
+        r = AtomicFile::replace(savePath(), bytes, syncToDisk, temporary);
         if (!r && r.step == Step::Create && r.error == ENOENT) {
             // The data directory could not be made at start, or went away: make it now.
             std::error_code ec;
             std::filesystem::create_directories(dir, ec);
-            r = AtomicFile::replace(savePath(), bytes, syncToDisk);
+            r = AtomicFile::replace(savePath(), bytes, syncToDisk, temporary);
         }
     } catch (const std::exception& e) {
         r.ok = false;

@@ -123,10 +123,10 @@ TEST_F(SaveLoadTest, ReloadContinuesTheSameCareer) {
     const nlohmann::ordered_json before = careerState();
     const std::string bytes = readFile(dir / "savefile.gd");
     const auto savedPerGame = game->leagues[0]->perGame;
-    EXPECT_FALSE(std::filesystem::exists(dir / "savefile.gd.tmp"));
 
     restart();
     game->start(); // start-up loads the save
+    EXPECT_FALSE(std::filesystem::exists(dir / "savefile.gd.tmp")) << "the last run's temporary file goes";
     EXPECT_EQ(mainScreen.shows, 1);
     EXPECT_FALSE(newGameScreen.activeSelf());
     EXPECT_EQ(careerState(), before);
@@ -312,6 +312,7 @@ TEST_F(SaveLoadTest, AFailedWriteKeepsThePreviousSave) {
     playToSeasonTwoDaySeventeen();
     const std::string previous = readFile(dir / "savefile.gd");
     // Something standing where the temporary file goes: the write cannot even start.
+    std::filesystem::remove(dir / "savefile.gd.tmp");
     std::filesystem::create_directory(dir / "savefile.gd.tmp");
     Log::clear();
     game->advanceDay();
