@@ -188,7 +188,9 @@ SaveLoad::Decoded SaveLoad::read(std::string_view bytes) {
         d.foreign = foreign;
         return std::move(d);
     };
-    if (bytes.size() < kHeaderSize) return fail("too short for a header", true);
+    // Too short: what is left of one of ours, or something else; damaged either way.
+    if (bytes.size() < kHeaderSize)
+        return fail("too short for a header", bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) != 0);
     if (std::memcmp(bytes.data(), kMagic, 4) != 0) return fail("not a save file", true);
     d.version = getU32(bytes, 4);
     const uint32_t length = getU32(bytes, 8);
@@ -219,7 +221,7 @@ SaveLoad::Decoded SaveLoad::read(std::string_view bytes) {
 
 std::optional<GameSave> SaveLoad::decode(std::string_view bytes, std::string* why) {
     Decoded d = read(bytes);
-    if (d.verdict != Verdict::Whole && why) *why = d.verdict == Verdict::Newer ? d.why : d.why;
+    if (d.verdict != Verdict::Whole && why) *why = d.why;
     return std::move(d.save);
 }
 

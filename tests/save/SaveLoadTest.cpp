@@ -51,6 +51,21 @@ std::string leagueAsClub() {
     }
     return SaveLoad::wrapPayload(os.str(), 1);
 }
+// A whole version-1 file of the career, but with every league's match days `spacing` days
+// apart (the field is the league's own; written here as cereal would write it).
+std::string withSpacing(const GameSave& g, int spacing) {
+    std::ostringstream os;
+    {
+        cereal::PortableBinaryOutputArchive ar(os);
+        ar(g.player, cereal::make_size_tag(cereal::size_type(g.leagues.size())));
+        for (const auto& l : g.leagues) {
+            ar(ar.registerSharedPointer(l));
+            ar(l->leagueName, l->teams, l->leagueDifficulty, l->perGame, l->perGoal, l->schedule, spacing);
+        }
+        ar(g.year, g.day, g.season, g.currentLeague, g.currentTeam);
+    }
+    return SaveLoad::wrapPayload(os.str(), 1);
+}
 } // namespace
 
 class SaveLoadTest : public CareerFixture {
@@ -202,6 +217,9 @@ TEST_F(SaveLoadTest, TheLoaderRefusesWhatIsNotAWholeCareer) {
         {"garbage with a checksum", SaveLoad::wrapPayload(std::string(300, '\x7f')), "decode"},
         {"hostile length", hostile, "length beyond the data"},
         {"league in a club's place", leagueAsClub(), "wrong kind"},
+        // The next season's schedule would add the spacing to the last match day and overflow.
+        {"match days INT_MAX days apart", withSpacing(whole, 2147483647), "spacing"},
+        {"match days no days apart", withSpacing(whole, 0), "spacing"},
     };
     struct Mutation {
         const char* what;
@@ -269,6 +287,7 @@ TEST_F(SaveLoadTest, TheLoaderRefusesWhatIsNotAWholeCareer) {
     newer.back() ^= 1;
     EXPECT_EQ(SaveLoad::read(newer).verdict, SaveLoad::Verdict::Damaged) << "a newer header, but damaged";
     EXPECT_TRUE(SaveLoad::decode(SaveLoad::encode(whole)));
+    EXPECT_TRUE(SaveLoad::decode(withSpacing(whole, 3))) << "the hand-written file is whole as such";
 }
 
 // The limits agree: the largest league a save may hold gets a schedule the loader accepts, in

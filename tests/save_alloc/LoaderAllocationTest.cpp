@@ -74,7 +74,7 @@ std::string hostileVersion1() {
         cereal::PortableBinaryOutputArchive ar(os);
         Player p;
         ar(uint32_t(0x80000001), p);
-        ar(cereal::make_size_tag(cereal::size_type(kFileSize - 1000)));                        // leagues
+        ar(cereal::make_size_tag(cereal::size_type(kFileSize - 1000)));                       // leagues
         ar(uint32_t(0x80000002), std::string(), cereal::make_size_tag(cereal::size_type(0))); // name, teams
         ar(30, 10, 5);
         ar(cereal::make_size_tag(cereal::size_type(kFileSize - 1000)));    // match days
