@@ -406,7 +406,7 @@ bool SaveLoad::damaged(const std::string& why, bool foreign) {
     blocked_ = "the damaged save file could not be moved aside";
     lastLoad_.message =
         "Your saved career could not be read: " + what + ". It could not be moved aside (" + failure +
-        "), so it stays at " + savePath() +
+        "), so it stays at " + shown(savePath()) +
         " and a career started now is not saved. Move it away to play a career that is saved.";
     return false;
 }
@@ -438,7 +438,8 @@ bool SaveLoad::LoadGame() {
             Log::write("Save file from a newer version (" + d.why + "), left in place");
             lastLoad_ = {Found::Newer,
                          "Your career was saved by a newer version of Pitchlife. It stays as it is, at " +
-                             path + ": update the game to go on with it. A career started now is not saved."};
+                             shown(path) +
+                             ": update the game to go on with it. A career started now is not saved."};
             blocked_ = "the save file there was saved by a newer version of Pitchlife and stays as it is";
             return false;
         }
