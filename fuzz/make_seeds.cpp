@@ -1,11 +1,14 @@
-// Writes real save files of a few careers into a folder, as seeds for fuzz_load: each as the
-// file itself and as "\x01" + payload for the behind-the-header mode.
+// Writes real save files of a few careers into a folder, as seeds for fuzz_load: each in every
+// version, as the file itself and as a mode byte and the payload for the behind-the-header
+// mode (see fuzz_load.cpp); and the start of a crafted file whose list lengths claim more than
+// its bytes hold, for the padded mode.
 #include "core/Game.h"
 #include "core/Item.h"
 #include "core/MyUtils.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "save/FormatV1.h"
 #include "save/SaveLoad.h"
 
 #include <filesystem>
@@ -19,6 +22,22 @@ void write(const std::filesystem::path& p, const std::string& bytes) {
 
 GameSave snapshot(const Game& g) {
     return GameSave{g.player, g.leagues, g.year, g.day, g.season, g.currentLeague, g.currentTeam};
+}
+
+// Leagues, match days and fixtures each claiming about as many elements as the padded payload
+// has bytes.
+std::string hostileStart() {
+    std::ostringstream os;
+    {
+        cereal::PortableBinaryOutputArchive ar(os);
+        Player p;
+        ar(uint32_t(0x80000001), p);
+        ar(cereal::make_size_tag(cereal::size_type((1u << 20) - 1000)));
+        ar(uint32_t(0x80000002), std::string(), cereal::make_size_tag(cereal::size_type(0)), 30, 10, 5);
+        ar(cereal::make_size_tag(cereal::size_type((1u << 20) - 1000)), 3,
+           cereal::make_size_tag(cereal::size_type((1u << 20) - 1000)));
+    }
+    return os.str();
 }
 } // namespace
 
@@ -57,12 +76,18 @@ int main(int argc, char** argv) {
             game.player->buyItem(item);
             game.player->seasonStats.back()->addGoal();
         }
-        std::string file = SaveLoad::encode(snapshot(game));
-        write(out / ("save" + std::to_string(seed) + ".gd"), file);
-        write(out / ("payload" + std::to_string(seed) + ".bin"), "\x01" + file.substr(16));
+        for (uint32_t version : {1u, SaveLoad::kFormatVersion}) {
+            std::string file = SaveLoad::encode(snapshot(game), version);
+            const std::string stem =
+                std::to_string(seed) + (version == 1 ? "" : "_v" + std::to_string(version));
+            write(out / ("save" + stem + ".gd"), file);
+            write(out / ("payload" + stem + ".bin"),
+                  std::string(1, version == 1 ? '\x01' : '\x03') + file.substr(16));
+        }
         ++seed;
         Log::clear();
     }
+    write(out / "padded_v1.bin", "\x05" + hostileStart());
     std::filesystem::remove_all(tmp);
     return 0;
 }

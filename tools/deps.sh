@@ -3,7 +3,7 @@
 #   bash tools/deps.sh [web] [browser]   web: the WebAssembly tool chain; browser: Chromium for its tests
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
-          libbox2d-dev libcereal-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libbox2d-dev libcereal-dev nlohmann-json3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth libgl1-mesa-dri libegl-mesa0 clang-14 libclang-rt-14-dev)
 for extra in "$@"; do
   case "$extra" in

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 void Game::wire(Wiring& w) const {
-    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("preGameScreen", preGameScreen)("matchScreen",
-                                                                                                matchScreen);
+    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("preGameScreen", preGameScreen)(
+        "matchScreen", matchScreen)("loadProblemScreen", loadProblemScreen);
 }
 
 namespace {
@@ -43,9 +43,22 @@ void Game::awake() {
 void Game::start() {
     Platform::setTargetFrameRate(30);
     Platform::setPortrait(true);
+    loadOrStart();
+}
+
+void Game::loadOrStart() {
     SaverBase* saver = SaverBase::sl();
     if (saver && saver->LoadGame()) return;
+    if (saver && saver->lastLoad().found == SaverBase::Found::Unreadable) {
+        if (loadProblemScreen) loadProblemScreen->Show();
+        return;
+    }
     startNewGameFromScratch();
+}
+
+void Game::retryLoad() {
+    if (loadProblemScreen) loadProblemScreen->Hide();
+    loadOrStart();
 }
 
 void Game::startNewGameFromScratch() {

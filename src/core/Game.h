@@ -49,6 +49,8 @@ public:
     Ref<Screen> mainScreen;
     Ref<Screen> preGameScreen;
     Ref<MatchScreenBase> matchScreen;
+    // Stands in for the career while the save is there but cannot be read.
+    Ref<Screen> loadProblemScreen;
     // Names of the pictures of footballers in club kits.
     std::vector<std::string> playerSprites;
 
@@ -60,6 +62,11 @@ public:
     void awake() override;
     // Frame rate, orientation, then the saved career or a new one.
     void start() override;
+    // The saved career; else a new one, unless the save is there but could not be read: then
+    // the load-problem screen, so that no new career is started over it.
+    void loadOrStart();
+    // The load-problem screen's way on: reads the save again.
+    void retryLoad();
 
     void startNewGameFromScratch();
     void generateLeagues();

@@ -96,5 +96,7 @@ public:
 private:
     int daysBetweenMatches = 3;
 
+    // The save file reads and writes the spacing too.
     template <class Archive> friend void serialize(Archive& ar, League& league);
+    friend struct LeagueFile;
 };

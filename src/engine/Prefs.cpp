@@ -6,9 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <cerrno>
 #include <optional>
-#include <sstream>
 
 namespace {
 struct Cache {
@@ -25,10 +24,15 @@ std::map<std::string, int>& values() {
     if (c.values && c.dir == Platform::dataDir()) return *c.values;
     c.dir = Platform::dataDir();
     c.values.emplace();
-    std::ifstream in(Prefs::path(), std::ios::binary);
-    if (!in) return *c.values;
-    // A damaged file counts as empty; only integers are kept.
-    auto j = nlohmann::json::parse(in, nullptr, false);
+    // Whatever stands at the path (a directory, a FIFO, a huge or damaged file, one we may not
+    // read) counts as no preferences: the game starts with the defaults.
+    std::string text;
+    AtomicFile::Result r = AtomicFile::read(Prefs::path(), Prefs::kMaxFileSize, text);
+    if (!r) {
+        if (r.error != ENOENT) Log::write("Prefs file unreadable, starting empty: " + r.message);
+        return *c.values;
+    }
+    auto j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) {
         Log::write("Prefs file unreadable, starting empty");
         return *c.values;
@@ -61,7 +65,8 @@ void Prefs::setInt(const std::string& key, int value) {
     v[key] = value;
     nlohmann::json j(v);
     std::string err;
-    if (!AtomicFile::write(path(), j.dump(), true, &err)) Log::write("Prefs not saved: " + err);
+    const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!AtomicFile::write(path(), text, true, &err)) Log::write("Prefs not saved: " + err);
 }
 
 void Prefs::reload() {

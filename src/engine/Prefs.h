@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -12,4 +13,6 @@ public:
     // Forgets what was read, so the next read comes from the file (after a restart, say).
     static void reload();
     static std::string path();
+    // A larger file is not read (a few keys take some dozens of bytes).
+    static constexpr size_t kMaxFileSize = 64 * 1024;
 };

@@ -1,6 +1,7 @@
 #include "engine/UI.h"
 
 #include "engine/Scene.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -134,38 +135,22 @@ size_t InputField::codePoints(const std::string& s) {
     return n;
 }
 
-namespace {
-size_t utf8Length(unsigned char c) {
-    return c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-}
-
-uint32_t decode(const std::string& s, size_t i, size_t len) {
-    unsigned char c = s[i];
-    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; k < len; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
-}
-} // namespace
-
-// The longest prefix of `s` holding at most characterLimit whole UTF-8 characters that the
-// field accepts; invalid bytes and control characters dropped, refused characters noted.
+// The longest prefix of `s` holding at most characterLimit whole characters that the field
+// accepts. What is not well-formed UTF-8 is dropped, and so are control characters (newlines,
+// tabs, C1 controls): they have no place in a one-line field. Refused characters are noted.
 std::string InputField::clean(const std::string& s) {
     std::string out, refused;
     size_t count = 0, limit = characterLimit > 0 ? static_cast<size_t>(characterLimit) : 0;
     for (size_t i = 0; i < s.size();) {
-        unsigned char c = s[i];
-        size_t len = utf8Length(c);
-        bool ok = len > 0 && i + len <= s.size();
-        for (size_t k = 1; ok && k < len; ++k)
-            ok = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-        if (!ok) {
-            ++i;
+        char32_t cp = 0;
+        size_t bad = 0;
+        size_t len = utf8::decode(s, i, &cp, &bad);
+        if (!len) {
+            i += bad;
             continue;
         }
-        // Control characters (newlines, tabs) have no place in a one-line field.
-        if (!(len == 1 && (c < 0x20 || c == 0x7F))) {
-            if (accepts && !accepts(decode(s, i, len))) {
+        if (!(cp < 0x20 || (cp >= 0x7F && cp < 0xA0))) {
+            if (accepts && !accepts(static_cast<uint32_t>(cp))) {
                 if (refused.find(s.substr(i, len)) == std::string::npos) refused.append(s, i, len);
             } else {
                 if (limit && count >= limit) break;

@@ -1,59 +1,36 @@
 #include "save/SaveLoad.h"
 
 #include "core/Game.h"
+#include "core/Item.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/Notice.h"
 #include "engine/Platform.h"
-#include "save/Serialization.h"
+#include "engine/Utf8.h"
+#include "save/CompactFormat.h"
+#include "save/FormatV1.h"
+#include "save/SaveLimits.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-constexpr char kMagic[4] = {'P', 'L', 'S', 'V'};
-constexpr size_t kHeaderSize = 16;
+using namespace saveLimits;
+using Step = AtomicFile::Step;
 
-// Bounds no real career comes near; beyond them the file is not one of ours.
-constexpr size_t kMaxLeagues = 64;
-constexpr size_t kMaxTeamsPerLeague = 256;
-constexpr size_t kMaxMatchDays = 4096;
-constexpr size_t kMaxFixturesPerDay = 128;
-constexpr size_t kMaxSeasons = 100000;
-constexpr size_t kMaxItems = 100000;
+constexpr char kMagic[4] = {'P', 'L', 'S', 'V'};
+constexpr const char* kFileName = "savefile.gd";
 
 bool syncToDisk = true;
-
-constexpr std::array<uint32_t, 256> makeCrcTable() {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
-    }
-    return t;
-}
-constexpr auto kCrcTable = makeCrcTable();
-
-} // namespace
-
-uint32_t SaveLoad::crc32(std::string_view data) {
-    uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char b : data)
-        c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
-namespace {
 
 void putU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -67,39 +44,112 @@ uint32_t getU32(std::string_view in, size_t at) {
     return v;
 }
 
-std::string errnoText() {
-    return std::strerror(errno);
+std::string systemText(int error) {
+    std::string s = std::strerror(error);
+    if (!s.empty()) s[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[0])));
+    return s;
 }
 
-// Replaces `target` as a whole (temporary file, flush, rename). Empty on success.
-std::string writeAtomically(const std::string& target, const std::string& bytes) {
-    std::string why;
-    return AtomicFile::write(target, bytes, syncToDisk, &why) ? std::string() : why;
+// A path as the player reads it in a wrapped label: lines break only at spaces, so a long path
+// would shrink the whole text to fit; it gets line breaks before a '/' instead.
+std::string shown(const std::string& path) {
+    constexpr size_t kLine = 30;
+    std::string out;
+    size_t line = 0;
+    for (size_t at = 0; at < path.size();) {
+        size_t next = path.find('/', at + 1);
+        if (next == std::string::npos) next = path.size();
+        if (line > 0 && line + (next - at) > kLine) {
+            out += '\n';
+            line = 0;
+        }
+        out.append(path, at, next - at);
+        line += next - at;
+        at = next;
+    }
+    return out;
 }
 
-// Reads at most `cap` + 1 bytes, so an oversized file is seen without reading all of it.
-bool readCapped(const std::string& path, size_t cap, std::string& out, std::string& why) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        why = "cannot open: " + errnoText();
-        return false;
+// Why a save could not be written, in the player's words.
+std::string saveReason(const AtomicFile::Result& r, const std::string& dir) {
+    switch (r.error) {
+    case ENOSPC:
+    case EDQUOT:
+        return "the storage is full";
+    case EACCES:
+    case EPERM:
+        return "the game is not allowed to write in " + shown(dir);
+    case EROFS:
+        return "the storage is read-only";
+    case ENOENT:
+    case ENOTDIR:
+        return "the folder " + shown(dir) + " is missing and cannot be made";
+    case EIO:
+        return "the storage reported a write error";
+    case EEXIST:
+    case EISDIR:
+    case ENXIO:
+    case ELOOP:
+        return "something else stands where the save goes in " + shown(dir);
+    default:
+        return systemText(r.error);
     }
-    out.clear();
-    char buf[16384];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        out.append(buf, n);
-        if (out.size() > cap) break;
+}
+
+// Why a save file could not be read, in the player's words.
+std::string readReason(const AtomicFile::Result& r) {
+    switch (r.error) {
+    case EACCES:
+    case EPERM:
+        return "the game is not allowed to read it";
+    case EIO:
+        return "the storage reported a read error";
+    default:
+        return systemText(r.error);
     }
-    bool err = std::ferror(f) != 0;
-    std::fclose(f);
-    if (err) {
-        why = "cannot read: " + errnoText();
-        return false;
+}
+
+// The temporary file of the last run: the save before its last, or a save that was cut short
+// (the save it was to replace is whole). Either way not needed.
+void removeLeftoverTemporary(const std::string& tmp) {
+    struct stat st {};
+    if (::lstat(tmp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(tmp.c_str());
+}
+
+// Moves the file aside under the first free name of savefile.gd.damaged, .damaged.1, ...,
+// never replacing one that is there. The name, or empty with the reason in `why`.
+std::string keepAside(const std::string& dir, const std::string& path, std::string& why) {
+    for (int k = 0; k < SaveLoad::kDamagedCopies; ++k) {
+        std::string name = std::string(kFileName) + ".damaged" + (k ? "." + std::to_string(k) : "");
+        const std::string aside = dir + "/" + name;
+        // A hard link cannot replace what is there; then the old name goes.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            if (::unlink(path.c_str()) == 0) return name;
+            why = systemText(errno);
+            ::unlink(aside.c_str());
+            return "";
+        }
+        if (errno == EEXIST) continue;
+        // No hard links here (or a directory): a rename, when nothing stands at that name.
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0) return name;
+        why = systemText(errno);
+        return "";
     }
-    return true;
+    why = "all " + std::to_string(SaveLoad::kDamagedCopies) + " places for damaged copies are taken";
+    return "";
+}
+
+bool within(long long v, long long lo, long long hi) {
+    return v >= lo && v <= hi;
 }
 } // namespace
+
+uint32_t SaveLoad::crc32(std::string_view data) {
+    return static_cast<uint32_t>(::crc32(::crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()),
+                                         static_cast<uInt>(data.size())));
+}
 
 SaveLoad* SaveLoad::sl() {
     return dynamic_cast<SaveLoad*>(SaverBase::sl());
@@ -110,66 +160,69 @@ void SaveLoad::setSyncToDisk(bool on) {
 }
 
 std::string SaveLoad::savePath() {
-    return Platform::dataDir() + "/savefile.gd";
+    return Platform::dataDir() + "/" + kFileName;
 }
 
-std::string SaveLoad::encode(const GameSave& save) {
-    std::ostringstream os(std::ios::binary);
-    {
-        cereal::PortableBinaryOutputArchive ar(os);
-        ar(const_cast<GameSave&>(save)); // serialize() is shared by both directions
-    }
-    return wrapPayload(std::move(os).str());
+// --- the format ----------------------------------------------------------------------------
+
+std::string SaveLoad::encode(const GameSave& save, uint32_t version) {
+    return wrapPayload(version == 1 ? formatV1::encode(save) : compactFormat::encode(save), version);
 }
 
-std::string SaveLoad::wrapPayload(std::string_view payload) {
+std::string SaveLoad::wrapPayload(std::string_view payload, uint32_t version) {
     std::string out;
     out.reserve(kHeaderSize + payload.size());
     out.append(kMagic, 4);
-    putU32(out, kFormatVersion);
+    putU32(out, version);
     putU32(out, static_cast<uint32_t>(payload.size()));
     putU32(out, crc32(payload));
     out += payload;
     return out;
 }
 
-std::optional<GameSave> SaveLoad::decode(std::string_view bytes, std::string* why) {
-    auto fail = [why](std::string reason) -> std::optional<GameSave> {
-        if (why) *why = std::move(reason);
-        return std::nullopt;
+SaveLoad::Decoded SaveLoad::read(std::string_view bytes) {
+    Decoded d;
+    auto fail = [&d](std::string why, bool foreign = false) {
+        d.verdict = Verdict::Damaged;
+        d.why = std::move(why);
+        d.foreign = foreign;
+        return std::move(d);
     };
-    if (bytes.size() < kHeaderSize) return fail("too short for a header");
-    if (std::memcmp(bytes.data(), kMagic, 4) != 0) return fail("not a save file");
-    if (getU32(bytes, 4) != kFormatVersion)
-        return fail("unknown format version " + std::to_string(getU32(bytes, 4)));
-    uint32_t length = getU32(bytes, 8);
-    if (length > kMaxPayload) return fail("payload too large");
+    // Too short: what is left of one of ours, or something else; damaged either way.
+    if (bytes.size() < kHeaderSize)
+        return fail("too short for a header", bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) != 0);
+    if (std::memcmp(bytes.data(), kMagic, 4) != 0) return fail("not a save file", true);
+    d.version = getU32(bytes, 4);
+    const uint32_t length = getU32(bytes, 8);
     if (bytes.size() - kHeaderSize != length) return fail("length does not match the file");
     std::string_view payload = bytes.substr(kHeaderSize);
     if (crc32(payload) != getU32(bytes, 12)) return fail("checksum mismatch");
-
+    // Whole, as far as the header can tell, and not ours to read.
+    if (d.version > kFormatVersion) {
+        d.verdict = Verdict::Newer;
+        d.why = "saved by format version " + std::to_string(d.version);
+        return d;
+    }
+    if (d.version == 0) return fail("unknown format version 0");
+    if (length > kMaxPayload) return fail("payload too large");
     GameSave save;
-    MemoryInput buf(payload.data(), payload.size());
-    LoadTypes::Table types;
-    LoadBudget::source() = &buf;
-    LoadTypes::current() = &types;
-    auto done = [] {
-        LoadBudget::source() = nullptr;
-        LoadTypes::current() = nullptr;
-    };
     try {
-        std::istream is(&buf);
-        cereal::PortableBinaryInputArchive ar(is);
-        ar(save);
+        save = d.version == 1 ? formatV1::decode(payload) : compactFormat::decode(payload, d.version);
     } catch (const std::exception& e) {
-        done();
         return fail(std::string("cannot decode: ") + e.what());
     }
-    done();
-    if (buf.left() != 0) return fail("trailing bytes after the career");
     std::string problem = validate(save);
     if (!problem.empty()) return fail(problem);
-    return save;
+    d.repairs = repair(save);
+    d.verdict = Verdict::Whole;
+    d.save = std::move(save);
+    return d;
+}
+
+std::optional<GameSave> SaveLoad::decode(std::string_view bytes, std::string* why) {
+    Decoded d = read(bytes);
+    if (d.verdict != Verdict::Whole && why) *why = d.why;
+    return std::move(d.save);
 }
 
 std::string SaveLoad::validate(const GameSave& save) {
@@ -179,42 +232,69 @@ std::string SaveLoad::validate(const GameSave& save) {
     for (const auto& [name, skill] : p->skills) {
         int v = static_cast<int>(name);
         if (v < 0 || v > 5 || skill.skillName != name) return "bad skill entry";
+        if (!within(skill.level, -kMaxCount, kMaxCount) || !within(skill.exp, -kMaxCount, kMaxCount))
+            return "skill out of range";
     }
     if (!std::isfinite(p->energy) || p->energy < 0 || p->energy > 100) return "energy out of range";
-    if (p->seasonStats.size() > kMaxSeasons || p->ownedItems.size() > kMaxItems) return "absurd list size";
-    for (const auto& s : p->seasonStats)
+    if (!within(p->age, 0, kMaxCount) || !within(p->salary, -kMaxCount, kMaxCount) ||
+        !within(p->money, -kMaxCount, kMaxCount))
+        return "footballer's numbers out of range";
+    if (!within(p->contract.perGame, 0, kMaxCount) || !within(p->contract.perGoal, 0, kMaxCount))
+        return "contract out of range";
+    if (p->seasonStats.size() > size_t(kMaxSeasons) || p->ownedItems.size() > size_t(kMaxItems))
+        return "absurd list size";
+    for (const auto& s : p->seasonStats) {
         if (!s) return "empty statistics entry";
+        if (!within(s->season, 0, kMaxSeasons) || !within(s->goals, 0, kMaxCount) ||
+            !within(s->assists, 0, kMaxCount))
+            return "statistics out of range";
+    }
     for (const auto& i : p->ownedItems) {
         if (!i) return "empty item";
         int v = static_cast<int>(i->affectedSkill);
         if (v < 0 || v > 5) return "item with an unknown skill";
+        if (!within(i->price, -kMaxCount, kMaxCount) || !within(i->skillPoints, -kMaxCount, kMaxCount))
+            return "item out of range";
     }
     if (save.day < 0 || save.season < 0 || save.year < 0) return "negative calendar";
+    if (save.day > kMaxDay || save.season >= kMaxSeasons || save.year > kMaxCount)
+        return "calendar out of range";
     if (static_cast<size_t>(save.season) >= p->seasonStats.size())
         return "no statistics for the current season";
 
-    if (save.leagues.empty() || save.leagues.size() > kMaxLeagues) return "absurd number of leagues";
+    if (save.leagues.empty() || save.leagues.size() > size_t(kMaxLeagues)) return "absurd number of leagues";
     std::set<const Team*> clubs;
     for (const auto& l : save.leagues) {
         if (!l) return "empty league";
-        if (l->teams.size() > kMaxTeamsPerLeague) return "absurd league size";
+        if (l->teams.size() > size_t(kMaxClubsPerLeague)) return "absurd league size";
+        if (!within(l->leagueDifficulty, -kMaxCount, kMaxCount) || !within(l->perGame, 0, kMaxCount) ||
+            !within(l->perGoal, 0, kMaxCount))
+            return "league out of range";
         for (const auto& t : l->teams) {
             if (!t) return "empty club";
             if (!clubs.insert(t.get()).second) return "a club listed twice";
+            if (!within(t->difficulty, -kMaxCount, kMaxCount) || !within(t->points, 0, kMaxCount) ||
+                !within(t->goalsFor, 0, kMaxCount) || !within(t->goalsAgainst, 0, kMaxCount) ||
+                !within(t->gamesPlayed, 0, kMaxCount))
+                return "club out of range";
         }
     }
     std::set<const League*> leagueSet;
     for (const auto& l : save.leagues)
         if (!leagueSet.insert(l.get()).second) return "a league listed twice";
     for (const auto& l : save.leagues) {
-        if (l->getDaysBetweenMatches() <= 0) return "bad match day spacing";
-        if (l->schedule.size() > kMaxMatchDays) return "absurd schedule";
+        if (!within(l->getDaysBetweenMatches(), 1, kMaxDaysBetweenMatches)) return "bad match day spacing";
+        if (l->schedule.size() > size_t(kMaxMatchDays)) return "absurd schedule";
+        size_t fixtures = 0;
         for (const auto& md : l->schedule) {
-            if (md.matches.size() > kMaxFixturesPerDay) return "absurd match day";
+            if (!within(md.day, 0, kMaxDay)) return "match day out of range";
+            if (md.matches.size() > size_t(kMaxFixturesPerDay)) return "absurd match day";
+            fixtures += md.matches.size();
             for (const auto& m : md.matches)
                 if (!clubs.count(m.team1.get()) || !clubs.count(m.team2.get()))
                     return "fixture names a club that is in no league";
         }
+        if (fixtures > size_t(kMaxFixturesPerLeague)) return "absurd schedule";
     }
     if (!leagueSet.count(save.currentLeague.get())) return "current league is not among the leagues";
     if (!clubs.count(save.currentTeam.get())) return "current club is in no league";
@@ -222,41 +302,154 @@ std::string SaveLoad::validate(const GameSave& save) {
     return "";
 }
 
+std::vector<std::string> SaveLoad::repair(GameSave& save) {
+    std::vector<std::string> done;
+    int texts = 0;
+    auto mend = [&texts](std::string& s) {
+        if (utf8::valid(s)) return;
+        s = utf8::repaired(s);
+        ++texts;
+    };
+    Player& p = *save.player;
+    mend(p.playerName);
+    for (auto& s : p.seasonStats) {
+        mend(s->teamName);
+        mend(s->leagueName);
+    }
+    for (auto& i : p.ownedItems) {
+        mend(i->itemName);
+        mend(i->desc);
+    }
+    int days = 0;
+    for (auto& l : save.leagues) {
+        mend(l->leagueName);
+        for (auto& t : l->teams) {
+            mend(t->teamName);
+            mend(t->teamSpriteName);
+        }
+        for (auto& md : l->schedule)
+            for (auto& m : md.matches)
+                if (m.day != md.day) {
+                    m.day = md.day;
+                    ++days;
+                }
+    }
+    if (texts) done.push_back(std::to_string(texts) + " texts that were not valid UTF-8");
+    if (days) done.push_back(std::to_string(days) + " fixture days");
+    return done;
+}
+
+// --- the file --------------------------------------------------------------------------------
+
+void SaveLoad::tell(const std::string& notice) {
+    saveProblem_ = notice;
+    Notice::post(notice);
+}
+
 void SaveLoad::SaveGame() {
-    Log::write("Save path: " + Platform::dataDir());
+    const std::string& dir = Platform::dataDir();
+    Log::write("Save path: " + dir);
     Game* g = Game::game();
     if (!g) {
         Log::write("Save skipped: no career");
         return;
     }
-    try {
-        std::string why = writeAtomically(savePath(), encode(*g));
-        if (!why.empty()) Log::write("Save failed, previous save kept: " + why);
-    } catch (const std::exception& e) {
-        Log::write(std::string("Save failed, previous save kept: ") + e.what());
+    if (!blocked_.empty()) {
+        Log::write("Save refused: " + blocked_);
+        tell("This career is not saved: " + blocked_ + ".");
+        return;
     }
+    AtomicFile::Result r;
+    try {
+        const std::string bytes = encode(*g);
+        // Saved every day: the temporary file is kept for the next save to write over.
+        const auto temporary = AtomicFile::Temporary::Reused;
+        r = AtomicFile::replace(savePath(), bytes, syncToDisk, temporary);
+        if (!r && r.step == Step::Create && r.error == ENOENT) {
+            // The data directory could not be made at start, or went away: make it now.
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            r = AtomicFile::replace(savePath(), bytes, syncToDisk, temporary);
+        }
+    } catch (const std::exception& e) {
+        r.ok = false;
+        r.error = ENOMEM;
+        r.message = e.what();
+    }
+    if (!r) {
+        Log::write("Save failed, previous save kept: " + r.message);
+        tell("Your career could not be saved: " + saveReason(r, dir) +
+             ". The last save is kept, and the game tries again at every save.");
+        return;
+    }
+    if (!saveProblem_.empty()) {
+        saveProblem_.clear();
+        Notice::post("Your career is saved again.");
+    }
+    // What the new-career screen said about an earlier file is history once a career is saved.
+    lastLoad_.message.clear();
+}
+
+bool SaveLoad::damaged(const std::string& why, bool foreign) {
+    const std::string& dir = Platform::dataDir();
+    const std::string what = foreign ? "it is not a Pitchlife save" : "the file is damaged";
+    std::string failure;
+    const std::string name = keepAside(dir, savePath(), failure);
+    lastLoad_.found = Found::Damaged;
+    if (!name.empty()) {
+        Log::write("Save file damaged (" + why + "), moved to " + name);
+        lastLoad_.message = "Your saved career could not be read: " + what + ". A copy was kept as " + name +
+                            " in " + shown(dir) + ".";
+        return false;
+    }
+    Log::write("Save file damaged (" + why + "), kept in place: " + failure);
+    blocked_ = "the damaged save file could not be moved aside";
+    lastLoad_.message =
+        "Your saved career could not be read: " + what + ". It could not be moved aside (" + failure +
+        "), so it stays at " + shown(savePath()) +
+        " and a career started now is not saved. Move it away to play a career that is saved.";
+    return false;
 }
 
 bool SaveLoad::LoadGame() {
-    Log::write("Save path: " + Platform::dataDir());
+    const std::string& dir = Platform::dataDir();
+    Log::write("Save path: " + dir);
     const std::string path = savePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
+    lastLoad_ = {};
+    blocked_.clear();
     try {
-        std::string bytes, why;
-        std::optional<GameSave> save;
-        if (readCapped(path, kHeaderSize + kMaxPayload, bytes, why)) save = decode(bytes, &why);
-        if (!save) {
-            const std::string aside = path + ".damaged";
-            std::filesystem::remove_all(aside, ec);
-            std::filesystem::rename(path, aside, ec);
-            Log::write("Save file damaged (" + why + "), moved to savefile.gd.damaged" +
-                       (ec ? " failed: " + ec.message() : std::string()));
+        removeLeftoverTemporary(path + ".tmp");
+        std::string bytes;
+        AtomicFile::Result r = AtomicFile::read(path, kMaxFileSize, bytes);
+        if (!r) {
+            if (r.step == Step::Open && (r.error == ENOENT || r.error == ENOTDIR)) return false;
+            if (r.step == Step::NotRegular) return damaged("not a regular file", true);
+            if (r.step == Step::TooLarge) return damaged("larger than any save", true);
+            // Permission, I/O: the file may well be whole. Leave it, and let nothing replace it.
+            Log::write("Save file unreadable, left in place: " + r.message);
+            lastLoad_ = {Found::Unreadable, "Your saved career could not be opened: " + readReason(r) +
+                                                ". The file is left as it is, at " + shown(path) +
+                                                ". Once it can be read, try again."};
+            blocked_ = "the saved career could not be opened";
             return false;
         }
+        Decoded d = read(bytes);
+        if (d.verdict == Verdict::Newer) {
+            Log::write("Save file from a newer version (" + d.why + "), left in place");
+            lastLoad_ = {Found::Newer,
+                         "Your career was saved by a newer version of Pitchlife. It stays as it is, at " +
+                             shown(path) +
+                             ": update the game to go on with it. A career started now is not saved."};
+            blocked_ = "the save file there was saved by a newer version of Pitchlife and stays as it is";
+            return false;
+        }
+        if (d.verdict == Verdict::Damaged) return damaged(d.why, d.foreign);
+        for (const auto& r : d.repairs)
+            Log::write("Save repaired: " + r);
         Game* g = Game::game();
         if (!g) return false;
-        g->loadGame(*save);
+        lastLoad_.found = Found::Career;
+        g->loadGame(*d.save);
         return true;
     } catch (const std::exception& e) {
         Log::write(std::string("Load failed: ") + e.what());

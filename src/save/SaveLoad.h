@@ -1,6 +1,7 @@
 #pragma once
 #include "core/GameSave.h"
 #include "core/SaverBase.h"
+#include "save/CompactFormat.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,32 +13,70 @@
 // Writes and reads savefile.gd in the data directory. One shared instance, SaveLoad::sl().
 //
 // File: 4-byte magic "PLSV", u32 format version, u32 payload length, u32 CRC-32 of the
-// payload (all little endian), then the payload: cereal portable binary of GameSave.
+// payload (all little endian), then the payload in that version's encoding: 1 is cereal's
+// portable binary (FormatV1), 2 and later our compact one (CompactFormat). Every version keeps
+// this header, so a file of a newer version is known as such and left alone.
+//
+// What the player is told: a save that fails, at once on the notice (and again at every save
+// that fails, until one goes through); a save file that is damaged or not ours, on the
+// new-career screen with where the copy was kept; one the system would not let us read, or
+// one from a newer version, where it is, and that it was left alone.
 class SaveLoad : public ComponentOf<SaveLoad, SaverBase> {
 public:
     static SaveLoad* sl();
 
-    // Writes the career of Game::game() through a temporary file; a failed write keeps the
-    // previous save and is logged. Never throws.
+    // Writes the career of Game::game() through a temporary file. Never throws.
     void SaveGame() override;
-    // Reads the save and hands it to Game::loadGame. False when there is none or it is
-    // damaged (a damaged file is moved aside to savefile.gd.damaged). Never throws.
+    // Reads the save and hands it to Game::loadGame. False when there is none to load; then
+    // lastLoad() says why. Never throws.
     bool LoadGame() override;
 
     // --- the file format, usable without a file
-    static constexpr uint32_t kFormatVersion = 1;
-    // Larger payloads are refused before anything is decoded.
-    static constexpr uint32_t kMaxPayload = 4u << 20;
-    static std::string encode(const GameSave& save);
-    // A fresh, checked graph, or nothing (with the reason in `why`). Never throws.
+    static constexpr std::uint32_t kFormatVersion = compactFormat::kNewestVersion;
+    static constexpr std::size_t kHeaderSize = 16;
+    // Larger payloads of our versions are refused before anything is decoded.
+    static constexpr std::uint32_t kMaxPayload = 4u << 20;
+    // Larger files are not read at all (a newer version's may be larger than ours).
+    static constexpr std::size_t kMaxFileSize = 16u << 20;
+    // Damaged copies kept beside the save: savefile.gd.damaged, then .damaged.1 and on.
+    static constexpr int kDamagedCopies = 10;
+
+    // The file of the newest version, or of an older one (tests and fuzzing seeds).
+    static std::string encode(const GameSave& save, std::uint32_t version = kFormatVersion);
+
+    enum class Verdict { Whole, Damaged, Newer };
+    struct Decoded {
+        Verdict verdict = Verdict::Damaged;
+        std::optional<GameSave> save; // when whole
+        std::string why;              // when not, for the log
+        bool foreign = false;         // damaged: not one of our files at all
+        std::uint32_t version = 0;
+        std::vector<std::string> repairs; // what was mended on the way (see repair)
+    };
+    // A fresh, checked graph, or why not. Never throws.
+    static Decoded read(std::string_view bytes);
+    // The same, as the whole graph or nothing (with the reason in `why`).
     static std::optional<GameSave> decode(std::string_view bytes, std::string* why = nullptr);
     // Puts the header in front of a payload (tests and the fuzzer build files with it).
-    static std::string wrapPayload(std::string_view payload);
-    static uint32_t crc32(std::string_view data);
-    // Consistency of a loaded graph; empty when whole, else the reason.
+    static std::string wrapPayload(std::string_view payload, std::uint32_t version = kFormatVersion);
+    static std::uint32_t crc32(std::string_view data);
+    // Consistency of a loaded graph, within the save limits; empty when whole, else the reason.
     static std::string validate(const GameSave& save);
+    // Mends what a file may hold that the game would not write but can live with: text that is
+    // not valid UTF-8 (each bad part becomes U+FFFD), a fixture whose day is not its match
+    // day's. Answers what it mended.
+    static std::vector<std::string> repair(GameSave& save);
 
     static std::string savePath();
     // Benchmarks measure the write without the flush to disk; the game always flushes.
     static void setSyncToDisk(bool on);
+
+private:
+    // Not damaged after all, or damaged: the report and the log line for each.
+    bool damaged(const std::string& why, bool foreign);
+    void tell(const std::string& notice);
+
+    // Why no save may replace the file in this run (a newer version's, one we could not read or
+    // could not move aside); empty while saves may go through.
+    std::string blocked_;
 };

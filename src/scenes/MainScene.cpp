@@ -11,6 +11,7 @@
 #include "scenes/GameData.h"
 #include "scenes/Kit.h"
 #include "scenes/MatchScreens.h"
+#include "scenes/SaveScreens.h"
 #include "scenes/ShopCatalogue.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/NewGameScreen.h"
@@ -459,6 +460,8 @@ void buildMainScene(Scene& scene) {
     // The overlays last: they draw over every screen, the ads over everything.
     buildLowEnergy(scene);
     buildAdOverlay(scene);
+    SaveScreens saves = buildSaveScreens(scene, *newGame);
+    game->loadProblemScreen = saves.loadProblem;
 
     game->mainScreen = main;
     game->preGameScreen = preGame;

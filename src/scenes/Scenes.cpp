@@ -10,6 +10,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ScriptMonkey.h"
+#include "scenes/SaveScreens.h"
 
 void registerGameScenes() {
     static bool once = false;
@@ -27,4 +28,5 @@ void registerGameScenes() {
     registerMonkeyCommand();
     registerCareerCommands();
     registerAdScenes();
+    registerSaveCommands();
 }

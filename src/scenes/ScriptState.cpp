@@ -33,15 +33,21 @@ nlohmann::ordered_json wholeState(const std::string& sceneName) {
     out["consent"] = consentState();
     return out;
 }
+
+// Whatever a name holds, the line is printed: bytes that are not UTF-8 become U+FFFD instead of
+// an exception out of the JSON writer.
+std::string dumpAnyway(const nlohmann::ordered_json& j) {
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 } // namespace
 
 std::string scriptState(const std::string& sceneName) {
-    return wholeState(sceneName).dump();
+    return dumpAnyway(wholeState(sceneName));
 }
 
 bool scriptStatePart(const std::string& sceneName, const std::string& key, std::string& out) {
     const auto all = wholeState(sceneName);
     if (!all.contains(key)) return false;
-    out = all[key].dump();
+    out = dumpAnyway(all[key]);
     return true;
 }

@@ -1,11 +1,12 @@
 #include "screens/NewGameScreen.h"
 
+#include "core/SaverBase.h"
 #include "engine/Wiring.h"
 #include "screens/ChooseTeamScreen.h"
 
 void NewGameScreen::wire(Wiring& w) const {
     w("chooseTeamScreen", chooseTeamScreen)("nameInput", nameInput)("nameTooShortText", nameTooShortText)(
-        "nameHintText", nameHintText);
+        "nameHintText", nameHintText)("loadNote", loadNote)("loadNoteText", loadNoteText);
 }
 
 void NewGameScreen::awake() {
@@ -37,6 +38,12 @@ void NewGameScreen::update(float) {
     if (nameHintText->text != hint) nameHintText->text = hint;
     if (nameHintText->gameObject()->activeSelf() == hint.empty())
         nameHintText->gameObject()->setActive(!hint.empty());
+}
+
+void NewGameScreen::onEnable() {
+    SaverBase* saver = SaverBase::sl();
+    loadNoteText->text = saver ? saver->lastLoad().message : std::string();
+    loadNote->setActive(!loadNoteText->text.empty());
 }
 
 void NewGameScreen::startNewGame() {

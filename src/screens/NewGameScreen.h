@@ -19,8 +19,14 @@ public:
     // From this many characters left the field counts down.
     static constexpr int kCountdownFrom = 8;
 
-    void awake() override;
     void update(float dt) override;
+    // What became of a save that could not be loaded (kept aside as damaged, or left alone as a
+    // newer version's); switched off when there is nothing to tell.
+    Ref<GameObject> loadNote;
+    Ref<Label> loadNoteText;
+
+    void awake() override;
+    void onEnable() override;
     void startNewGame();
 
     // The hint for a name of `length` characters out of `limit`; empty while there is room.

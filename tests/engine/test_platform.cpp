@@ -16,6 +16,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <functional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -60,6 +62,59 @@ TEST(AtomicFile, AnnouncesEachReplacedFileButNoFailedWrite) {
     EXPECT_FALSE(AtomicFile::write(dir + "/no-such-folder/savefile.gd", "abc", false, nullptr));
     Platform::onFileReplaced(nullptr);
     EXPECT_EQ(replaced, (std::vector<std::string>{Prefs::path(), dir + "/savefile.gd"}));
+}
+
+// Whatever stands where prefs.json should be, reading gives the defaults and the game goes on;
+// a later write replaces what it can and says in the log what it cannot.
+TEST(Prefs, AnUnreadableFileReadsAsDefaults) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        bool writable; // whether a later setInt can replace it
+    } cases[] = {
+        {"a directory", [](const std::string& p) { fs::create_directory(p); }, false},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, true},
+        {"larger than the cap",
+         [](const std::string& p) {
+             std::ofstream f(p);
+             f << "{\"result_gdpr\": 1, \"pad\": \"" << std::string(Prefs::kMaxFileSize, 'x') << "\"}";
+         },
+         true},
+        {"not ours", [](const std::string& p) { std::ofstream(p) << "\x89PNG\r\n"; }, true},
+        {"permission denied",
+         [](const std::string& p) {
+             std::ofstream(p) << "{\"result_gdpr\": 1}";
+             AtomicFile::injectFault(AtomicFile::Step::Open, EACCES, "prefs.json", 1);
+         },
+         true},
+        {"an I/O error",
+         [](const std::string& p) {
+             std::ofstream(p) << "{\"result_gdpr\": 1}";
+             AtomicFile::injectFault(AtomicFile::Step::Read, EIO, "prefs.json", 1);
+         },
+         true},
+    };
+    Log::setEcho(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Platform::setDataDir(freshDir());
+        c.make(Prefs::path());
+        Prefs::reload();
+        EXPECT_EQ(Prefs::getInt("result_gdpr", 7), 7);
+        EXPECT_FALSE(Prefs::hasKey("result_gdpr"));
+        AtomicFile::injectFault(AtomicFile::Step::None, 0);
+        Log::clear();
+        Prefs::setInt("result_gdpr_sdk", 1);
+        Prefs::reload();
+        EXPECT_EQ(Prefs::hasKey("result_gdpr_sdk"), c.writable);
+        if (!c.writable) {
+            auto log = Log::take();
+            EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+                return l.rfind("Prefs not saved: cannot rename", 0) == 0;
+            }));
+        }
+        fs::remove_all(Platform::dataDir());
+    }
 }
 
 TEST(RandomRanges, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {

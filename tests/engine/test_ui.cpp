@@ -1,7 +1,9 @@
 // Widgets and the routing of taps: layers, buttons, mark-up, text fields, lists.
 #include "engine/Draw.h"
 #include "engine/Engine.h"
+#include "engine/Notice.h"
 #include "engine/UI.h"
+#include "engine/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,119 @@ TEST(Labels, CapitalsOutsideTheMarkupOnly) {
     EXPECT_EQ(Label::parseMarkup(l.displayText(), Color::white()).size(), 3u) << "the mark-up still parses";
 }
 
+// What a keyboard, a paste or a hostile file can hand the name field: only well-formed
+// characters stay, each ill-formed part goes as a whole, and the characters around it stay.
+TEST(InputFields, KeepOnlyWellFormedUtf8) {
+    struct Case {
+        const char* what;
+        std::string typed, kept;
+    } cases[] = {
+        {"two-byte overlong '/'",
+         "a\xC0\xAF"
+         "b",
+         "ab"},
+        {"two-byte overlong NUL",
+         "a\xC1\x80"
+         "b",
+         "ab"},
+        {"three-byte overlong '/'",
+         "a\xE0\x80\xAF"
+         "b",
+         "ab"},
+        {"three-byte overlong of U+07FF",
+         "a\xE0\x9F\xBF"
+         "b",
+         "ab"},
+        {"four-byte overlong '/'",
+         "a\xF0\x80\x80\xAF"
+         "b",
+         "ab"},
+        {"four-byte overlong of U+FFFF",
+         "a\xF0\x8F\xBF\xBF"
+         "b",
+         "ab"},
+        {"high surrogate U+D800",
+         "a\xED\xA0\x80"
+         "b",
+         "ab"},
+        {"low surrogate U+DFFF",
+         "a\xED\xBF\xBF"
+         "b",
+         "ab"},
+        {"surrogate pair as two characters",
+         "a\xED\xA0\xBD\xED\xB8\x80"
+         "b",
+         "ab"},
+        {"U+110000",
+         "a\xF4\x90\x80\x80"
+         "b",
+         "ab"},
+        {"lead byte F5",
+         "a\xF5\x80\x80\x80"
+         "b",
+         "ab"},
+        {"lead byte FF",
+         "a\xFF"
+         "b",
+         "ab"},
+        {"stray continuation",
+         "a\x80\xBF"
+         "b",
+         "ab"},
+        {"cut short before an ASCII letter",
+         "a\xE2\x82"
+         "b",
+         "ab"},
+        {"cut short at the end", "ab\xF0\x9F\x98", "ab"},
+        {"C1 control U+0085",
+         "a\xC2\x85"
+         "b",
+         "ab"},
+        {"the last scalars of each length", "\x7F\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF",
+         "\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF"},
+        {"first of each length after the overlong range", "\xC2\xA0\xE0\xA0\x80\xF0\x90\x80\x80",
+         "\xC2\xA0\xE0\xA0\x80\xF0\x90\x80\x80"},
+        {"real names",
+         "Zo\xC3\xAB \xC3\x91\xC3\xBA\xC3\xB1"
+         "ez \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "Zo\xC3\xAB \xC3\x91\xC3\xBA\xC3\xB1"
+         "ez \xE2\x82\xAC \xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputField typed;
+        typed.insert(c.typed);
+        EXPECT_EQ(typed.text, c.kept);
+        InputField pasted;
+        pasted.setText(c.typed);
+        EXPECT_EQ(pasted.text, c.kept);
+        EXPECT_TRUE(utf8::valid(pasted.text));
+    }
+    // Typed a byte at a time, a broken sequence cannot complete itself with what follows.
+    InputField f;
+    for (char b : std::string("\xE2\x82"
+                              "a\xAC"))
+        f.insert(std::string(1, b));
+    EXPECT_EQ(f.text, "a");
+}
+
+TEST(Utf8, RepairReplacesEachIllFormedPartOnce) {
+    EXPECT_EQ(utf8::repaired("a\xC0\xAF"
+                             "b"),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b"); // C0 is never a lead byte
+    EXPECT_EQ(utf8::repaired("a\xE2\x82"
+                             "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(utf8::repaired("a\xED\xA0\x80"
+                             "b"),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(utf8::repaired("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(utf8::repaired("x\xFFy", ""), "xy");
+}
+
 TEST(Lists, StackActiveChildrenAndScrollClampsToTheContent) {
     Engine e;
     Engine::registerScene("list", [](Scene& s) {
@@ -203,4 +318,43 @@ TEST(Drawing, AnUnchangedFrameIsNotMarkedChanged) {
     ui.button->interactable = false;
     ui.engine.frame({});
     EXPECT_TRUE(ui.engine.drawChanged());
+}
+
+// The notice stands over the screens for its seconds or until tapped; a newer message gets its
+// own full time, and the screens below still take taps outside the banner.
+TEST(Notices, StayTheirTimeOrUntilTappedAndLetTheRestOfTheScreenWork) {
+    Ui ui;
+    Scene& s = *ui.engine.scene();
+    GameObject* o = s.add("Notice");
+    o->addComponent<Layer>()->sortOrder = 100;
+    auto* notice = o->addComponent<Notice>();
+    GameObject* banner = o->addChild("dismissNotice");
+    banner->rect = {{0, 0}, {0, 0}, {0, 1000}, {1080, 1300}};
+    banner->addComponent<Image>()->raycastTarget = true;
+    banner->addComponent<Button>()->addListener([notice] { notice->dismiss(); });
+    notice->noticeText = banner->addChild("noticeText")->addComponent<Label>();
+    notice->seconds = 2;
+    s.awakeAll();
+    EXPECT_FALSE(notice->shown());
+
+    Notice::post("first");
+    EXPECT_TRUE(notice->shown());
+    EXPECT_EQ(notice->noticeText->text, "first");
+    ui.tap({200, 200}); // the screen's button, outside the banner
+    EXPECT_EQ(ui.clicks, 1);
+    for (int i = 0; i < 45; ++i) // 1.5 s
+        ui.engine.frame({});
+    Notice::post("second");
+    for (int i = 0; i < 45; ++i) // the first one's time is up, not the second's
+        ui.engine.frame({});
+    EXPECT_TRUE(notice->shown());
+    EXPECT_EQ(notice->noticeText->text, "second");
+    for (int i = 0; i < 20; ++i)
+        ui.engine.frame({});
+    EXPECT_FALSE(notice->shown());
+
+    Notice::post("third");
+    ui.tap({500, 1100});
+    EXPECT_FALSE(notice->shown());
+    EXPECT_EQ(Notice::lastPosted(), "third");
 }

@@ -1,9 +1,14 @@
 #include "core/CareerFixture.h"
 #include "core/CareerState.h"
 #include "core/Item.h"
-#include "save/Serialization.h"
+#include "engine/Notice.h"
+#include "engine/Utf8.h"
+#include "save/FormatV1.h"
+#include "save/SaveLimits.h"
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 namespace {
 std::string readFile(const std::filesystem::path& p) {
@@ -44,7 +49,22 @@ std::string leagueAsClub() {
         ar(30, 10, 5, cereal::make_size_tag(cereal::size_type(0)), 3);
         ar(0, 0, 0, uint32_t(3), uint32_t(3)); // year, day, season, currentLeague, currentTeam
     }
-    return SaveLoad::wrapPayload(os.str());
+    return SaveLoad::wrapPayload(os.str(), 1);
+}
+// A whole version-1 file of the career, but with every league's match days `spacing` days
+// apart (the field is the league's own; written here as cereal would write it).
+std::string withSpacing(const GameSave& g, int spacing) {
+    std::ostringstream os;
+    {
+        cereal::PortableBinaryOutputArchive ar(os);
+        ar(g.player, cereal::make_size_tag(cereal::size_type(g.leagues.size())));
+        for (const auto& l : g.leagues) {
+            ar(ar.registerSharedPointer(l));
+            ar(l->leagueName, l->teams, l->leagueDifficulty, l->perGame, l->perGoal, l->schedule, spacing);
+        }
+        ar(g.year, g.day, g.season, g.currentLeague, g.currentTeam);
+    }
+    return SaveLoad::wrapPayload(os.str(), 1);
 }
 } // namespace
 
@@ -118,10 +138,10 @@ TEST_F(SaveLoadTest, ReloadContinuesTheSameCareer) {
     const nlohmann::ordered_json before = careerState();
     const std::string bytes = readFile(dir / "savefile.gd");
     const auto savedPerGame = game->leagues[0]->perGame;
-    EXPECT_FALSE(std::filesystem::exists(dir / "savefile.gd.tmp"));
 
     restart();
     game->start(); // start-up loads the save
+    EXPECT_FALSE(std::filesystem::exists(dir / "savefile.gd.tmp")) << "the last run's temporary file goes";
     EXPECT_EQ(mainScreen.shows, 1);
     EXPECT_FALSE(newGameScreen.activeSelf());
     EXPECT_EQ(careerState(), before);
@@ -153,75 +173,157 @@ TEST_F(SaveLoadTest, SaveLoadSaveGivesTheSameBytes) {
     ASSERT_TRUE(SaveLoad::sl()->LoadGame());
     SaveLoad::sl()->SaveGame();
     EXPECT_EQ(readFile(dir / "savefile.gd"), first);
-    EXPECT_LT(first.size(), 16u * 1024);
+    // Clubs by index and fixtures by two bytes: a few kilobytes, where cereal's took eleven.
+    EXPECT_LE(first.size(), 6000u);
 }
 
-TEST_F(SaveLoadTest, DamagedFilesAreMovedAsideAndANewCareerStarts) {
+// The loader's own checks, file by file: what it refuses and the reason it logs. What the
+// player sees of it, and of the data directory's states, is in the scene tests.
+TEST_F(SaveLoadTest, TheLoaderRefusesWhatIsNotAWholeCareer) {
     playToSeasonTwoDaySeventeen();
     const std::string good = readFile(dir / "savefile.gd");
     const std::string payload = good.substr(16);
-    auto reencode = [&](auto mutate) {
+    const GameSave whole = *SaveLoad::decode(good);
+    // The same change, written in every version the loader reads.
+    auto reencode = [&](uint32_t version, auto mutate) {
         auto save = SaveLoad::decode(good);
         EXPECT_TRUE(save);
         mutate(*save);
-        return SaveLoad::encode(*save);
+        return SaveLoad::encode(*save, version);
     };
     std::string flipped = good;
     flipped[good.size() / 2] ^= 0x10;
-    std::string version = good;
-    version[4] = 9;
     std::string oversize = good.substr(0, 8) + u32(SaveLoad::kMaxPayload + 1) + good.substr(12);
-    // A checksummed payload whose player name claims 2 GB: refused before anything is allocated.
+    // A checksummed version-1 payload whose player name claims 2 GB: refused before anything is
+    // allocated.
     std::string hostile = SaveLoad::wrapPayload(std::string("\x01", 1) + u32(0x80000001) + u64(0) + u32(0) +
-                                                u32(1) + u32(0) + u64(0x80000000ull) + "Kai");
+                                                    u32(1) + u32(0) + u64(0x80000000ull) + "Kai",
+                                                1);
 
     struct Case {
-        const char* what;
+        std::string what;
         std::string bytes;
         const char* reason;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"empty", "", "too short"},
         {"foreign", "{\"career\": true, \"not\": \"ours\"}", "not a save file"},
         {"truncated", good.substr(0, good.size() - 1), "length does not match"},
         {"flipped byte", flipped, "checksum"},
-        {"future version", version, "version"},
-        {"oversized length", oversize, "too large"},
+        {"oversized length", oversize, "length does not match"},
+        {"version 0", SaveLoad::wrapPayload(payload, 0), "unknown format version 0"},
         {"trailing bytes", SaveLoad::wrapPayload(payload + "x"), "trailing"},
+        {"version 2 read as version 1", SaveLoad::wrapPayload(payload, 1), "decode"},
         {"garbage with a checksum", SaveLoad::wrapPayload(std::string(300, '\x7f')), "decode"},
         {"hostile length", hostile, "length beyond the data"},
         {"league in a club's place", leagueAsClub(), "wrong kind"},
-        {"foreign current club",
-         reencode([](GameSave& s) { s.currentTeam = std::make_shared<Team>("Ghost", 1, ""); }),
-         "current club"},
-        {"foreign current league",
-         reencode([](GameSave& s) { s.currentLeague = std::make_shared<League>(); }), "current league"},
-        {"fixture of a club in no league", reencode([](GameSave& s) {
-             s.leagues[2]->schedule[4].matches[1].team2 = std::make_shared<Team>("Ghost", 1, "");
-         }),
-         "fixture"},
-        {"five skills", reencode([](GameSave& s) { s.player->skills.erase(Player::SkillName::Speed); }),
-         "skills"},
-        {"club in two leagues",
-         reencode([](GameSave& s) { s.leagues[3]->teams.push_back(s.leagues[0]->teams[0]); }), "twice"},
-        {"no statistics for the season", reencode([](GameSave& s) { s.player->seasonStats.pop_back(); }),
-         "statistics"},
+        // The next season's schedule would add the spacing to the last match day and overflow.
+        {"match days INT_MAX days apart", withSpacing(whole, 2147483647), "spacing"},
+        {"match days no days apart", withSpacing(whole, 0), "spacing"},
     };
+    struct Mutation {
+        const char* what;
+        std::function<void(GameSave&)> mutate;
+        const char* reason;
+    } mutations[] = {
+        {"foreign current club", [](GameSave& s) { s.currentTeam = std::make_shared<Team>("Ghost", 1, ""); },
+         "current club"},
+        {"foreign current league", [](GameSave& s) { s.currentLeague = std::make_shared<League>(); },
+         "current league"},
+        {"fixture of a club in no league",
+         [](GameSave& s) {
+             s.leagues[2]->schedule[4].matches[1].team2 = std::make_shared<Team>("Ghost", 1, "");
+         },
+         "fixture"},
+        {"five skills", [](GameSave& s) { s.player->skills.erase(Player::SkillName::Speed); }, "skills"},
+        {"club in two leagues", [](GameSave& s) { s.leagues[3]->teams.push_back(s.leagues[0]->teams[0]); },
+         "twice"},
+        {"no statistics for the season", [](GameSave& s) { s.player->seasonStats.pop_back(); }, "statistics"},
+        // Values that would overflow later, and limits that must agree with each other.
+        {"day beyond the last", [](GameSave& s) { s.day = saveLimits::kMaxDay + 1; }, "calendar"},
+        {"money near the end of int", [](GameSave& s) { s.player->money = 2147483000; }, "out of range"},
+        {"negative points", [](GameSave& s) { s.leagues[0]->teams[3]->points = -5; }, "club out of range"},
+        {"energy not a number", [](GameSave& s) { s.player->energy = std::nanf(""); }, "energy"},
+        {"a match day far in the future",
+         [](GameSave& s) { s.leagues[1]->schedule.back().day = saveLimits::kMaxDay + 1; }, "match day"},
+        {"a club more than a league may hold",
+         [](GameSave& s) {
+             for (int i = 0; i <= saveLimits::kMaxClubsPerLeague - 12; ++i)
+                 s.leagues[0]->teams.push_back(std::make_shared<Team>("Extra" + std::to_string(i), 1, ""));
+         },
+         "league size|longer than a save may hold"},
+        {"more fixtures on a day than clubs to play them",
+         [](GameSave& s) {
+             auto& md = s.leagues[0]->schedule[0];
+             while (md.matches.size() <= size_t(saveLimits::kMaxFixturesPerDay))
+                 md.matches.push_back(md.matches[0]);
+         },
+         "match day|longer than a save may hold"},
+    };
+    for (uint32_t version : {1u, SaveLoad::kFormatVersion})
+        for (const Mutation& m : mutations)
+            cases.push_back({std::string(m.what) + ", version " + std::to_string(version),
+                             reencode(version, m.mutate), m.reason});
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFile(dir / "savefile.gd", c.bytes);
+        SaveLoad::Decoded d = SaveLoad::read(c.bytes);
+        EXPECT_EQ(d.verdict, SaveLoad::Verdict::Damaged);
+        EXPECT_FALSE(d.save);
+        // Either of the reasons split by '|' (the compact reader stops at a list's limit).
+        bool found = false;
+        std::string reasons = c.reason;
+        for (size_t at = 0; at != std::string::npos && !found;) {
+            size_t bar = reasons.find('|', at);
+            found = d.why.find(reasons.substr(at, bar == std::string::npos ? bar : bar - at)) !=
+                    std::string::npos;
+            at = bar == std::string::npos ? bar : bar + 1;
+        }
+        EXPECT_TRUE(found) << d.why;
+    }
+    // A newer version's file is not damaged: its header is whole.
+    std::string newer = SaveLoad::wrapPayload("whatever it holds", SaveLoad::kFormatVersion + 1);
+    EXPECT_EQ(SaveLoad::read(newer).verdict, SaveLoad::Verdict::Newer);
+    newer.back() ^= 1;
+    EXPECT_EQ(SaveLoad::read(newer).verdict, SaveLoad::Verdict::Damaged) << "a newer header, but damaged";
+    EXPECT_TRUE(SaveLoad::decode(SaveLoad::encode(whole)));
+    EXPECT_TRUE(SaveLoad::decode(withSpacing(whole, 3))) << "the hand-written file is whole as such";
+}
+
+// The limits agree: the largest league a save may hold gets a schedule the loader accepts, in
+// every version.
+TEST_F(SaveLoadTest, TheLargestLeagueAllowedFitsItsSchedule) {
+    playToSeasonTwoDaySeventeen();
+    auto save = *SaveLoad::decode(readFile(dir / "savefile.gd"));
+    auto big = namedLeague("big", saveLimits::kMaxClubsPerLeague);
+    big->generateSchedule();
+    save.leagues.push_back(big);
+    for (uint32_t version : {1u, SaveLoad::kFormatVersion}) {
+        std::string why;
+        auto back = SaveLoad::decode(SaveLoad::encode(save, version), &why);
+        ASSERT_TRUE(back) << why;
+        EXPECT_EQ(back->leagues.back()->schedule.size(), big->schedule.size());
+    }
+}
+
+// Text that is not valid UTF-8 (a name typed by an older build, a file edited by hand) is
+// mended, not refused, and the runner's state can print it.
+TEST_F(SaveLoadTest, ALoadedNameThatIsNotUtf8IsRepaired) {
+    playToSeasonTwoDaySeventeen();
+    auto save = *SaveLoad::decode(readFile(dir / "savefile.gd"));
+    save.player->playerName = "Kai\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80!";
+    save.leagues[1]->teams[2]->teamName = "Bad\xFF";
+    for (uint32_t version : {1u, SaveLoad::kFormatVersion}) {
+        SCOPED_TRACE(version);
+        writeFile(dir / "savefile.gd", SaveLoad::encode(save, version));
         restart();
         Log::clear();
-        game->start();
-        EXPECT_EQ(mainScreen.shows, 0);
-        EXPECT_TRUE(newGameScreen.activeSelf()); // the new-career path ran
-        EXPECT_EQ(game->leagues[0]->teams.size(), 12u);
-        EXPECT_FALSE(std::filesystem::exists(dir / "savefile.gd"));
-        EXPECT_EQ(readFile(dir / "savefile.gd.damaged"), c.bytes);
-        auto log = Log::take();
-        ASSERT_EQ(log.size(), 2u);
-        EXPECT_EQ(log[0], "Save path: " + dir.string());
-        EXPECT_NE(log[1].find("moved to savefile.gd.damaged"), std::string::npos) << log[1];
-        EXPECT_NE(log[1].find(c.reason), std::string::npos) << log[1];
+        ASSERT_TRUE(SaveLoad::sl()->LoadGame());
+        EXPECT_TRUE(utf8::valid(game->player->playerName));
+        EXPECT_EQ(game->player->playerName.substr(0, 3), "Kai");
+        EXPECT_EQ(game->player->playerName.back(), '!');
+        EXPECT_NO_THROW(careerState().dump());
+        EXPECT_TRUE(logHas(Log::take(), "Save repaired: 2 texts that were not valid UTF-8"));
     }
 }
 
@@ -229,6 +331,7 @@ TEST_F(SaveLoadTest, AFailedWriteKeepsThePreviousSave) {
     playToSeasonTwoDaySeventeen();
     const std::string previous = readFile(dir / "savefile.gd");
     // Something standing where the temporary file goes: the write cannot even start.
+    std::filesystem::remove(dir / "savefile.gd.tmp");
     std::filesystem::create_directory(dir / "savefile.gd.tmp");
     Log::clear();
     game->advanceDay();
@@ -237,6 +340,8 @@ TEST_F(SaveLoadTest, AFailedWriteKeepsThePreviousSave) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1].rfind("Save failed, previous save kept: cannot create", 0), 0u) << log[1];
     EXPECT_EQ(game->day, 18); // the game goes on
+    EXPECT_NE(SaveLoad::sl()->saveProblem().find("could not be saved"), std::string::npos);
+    EXPECT_EQ(Notice::lastPosted(), SaveLoad::sl()->saveProblem());
 
     // Once the way is clear again the next save goes through.
     std::filesystem::remove(dir / "savefile.gd.tmp");
@@ -244,4 +349,6 @@ TEST_F(SaveLoadTest, AFailedWriteKeepsThePreviousSave) {
     auto reloaded = SaveLoad::decode(readFile(dir / "savefile.gd"));
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(reloaded->day, 19);
+    EXPECT_EQ(SaveLoad::sl()->saveProblem(), "");
+    EXPECT_EQ(Notice::lastPosted(), "Your career is saved again.");
 }

@@ -1,11 +1,13 @@
 #pragma once
-// How the career records go through cereal. Field order is the file layout: append new
-// fields at the end and raise SaveLoad::kFormatVersion.
+// Format version 1: the career records through cereal's portable binary archive, as the first
+// releases wrote them. Frozen: later versions are written by CompactFormat, and this layout is
+// kept only to read the files of those releases (and to write test files of that version).
+#include "core/GameSave.h"
 #include "core/Item.h"
 #include "core/League.h"
 #include "core/Player.h"
 #include "core/Team.h"
-#include "save/SaveLoad.h"
+#include "save/SaveLimits.h"
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/types/common.hpp>
@@ -30,9 +32,10 @@ public:
     std::size_t left() const { return static_cast<std::size_t>(egptr() - gptr()); }
 };
 
-// The input of the decode that is running. Every element takes at least one byte, so a length
-// field larger than what is left cannot be genuine; refusing it before cereal resizes a
-// container keeps a hostile file from allocating without bound.
+// The input of the decode that is running. A list of n elements takes at least n times the
+// smallest encoding of one element, so a length field larger than what is left divided by that
+// cannot be genuine; refusing it before cereal resizes a container keeps what a hostile file
+// can make us allocate within a small multiple of its size.
 struct LoadBudget {
     static const MemoryInput*& source() {
         static thread_local const MemoryInput* current = nullptr;
@@ -52,11 +55,61 @@ struct LoadTypes {
 };
 
 namespace cereal {
-// Preferred over cereal's own template for the size tags of portable binary input.
+// Preferred over cereal's own template for the size tags of portable binary input: no list
+// holds more elements than bytes are left (strings: one byte a character).
 inline void serialize(PortableBinaryInputArchive& ar, SizeTag<size_type&>& t) {
     ar(t.size);
     if (LoadBudget::source() && t.size > LoadBudget::source()->left())
         throw Exception("length beyond the data");
+}
+
+// A list whose elements take at least `minBytes` each in the file, and of which a save holds
+// at most `max`: both bounds hold before anything is allocated.
+template <class T>
+void loadBounded(PortableBinaryInputArchive& ar, std::vector<T>& v, std::size_t minBytes, std::size_t max) {
+    size_type n;
+    ar(make_size_tag(n));
+    if (n > max) throw Exception("a list longer than a save may hold");
+    if (LoadBudget::source() && n > LoadBudget::source()->left() / minBytes)
+        throw Exception("length beyond the data");
+    v.resize(static_cast<std::size_t>(n));
+    for (auto& e : v)
+        ar(e);
+}
+
+// The smallest encodings: a shared object's id is 4 bytes; a fixture is its day and two ids; a
+// match day its day and a size tag; a skill its key and three integers.
+inline void load(PortableBinaryInputArchive& ar, std::vector<std::shared_ptr<Team>>& v) {
+    loadBounded(ar, v, 4, saveLimits::kMaxClubsPerLeague);
+}
+inline void load(PortableBinaryInputArchive& ar, std::vector<std::shared_ptr<League>>& v) {
+    loadBounded(ar, v, 4, saveLimits::kMaxLeagues);
+}
+inline void load(PortableBinaryInputArchive& ar, std::vector<std::shared_ptr<Item>>& v) {
+    loadBounded(ar, v, 4, saveLimits::kMaxItems);
+}
+inline void load(PortableBinaryInputArchive& ar, std::vector<std::shared_ptr<Player::Stats>>& v) {
+    loadBounded(ar, v, 4, saveLimits::kMaxSeasons);
+}
+inline void load(PortableBinaryInputArchive& ar, std::vector<League::Match>& v) {
+    loadBounded(ar, v, 12, saveLimits::kMaxFixturesPerDay);
+}
+inline void load(PortableBinaryInputArchive& ar, std::vector<League::Matches>& v) {
+    loadBounded(ar, v, 12, saveLimits::kMaxMatchDays);
+}
+inline void load(PortableBinaryInputArchive& ar, std::map<Player::SkillName, Player::Skill>& m) {
+    size_type n;
+    ar(make_size_tag(n));
+    if (n > 64) throw Exception("a list longer than a save may hold");
+    if (LoadBudget::source() && n > LoadBudget::source()->left() / 16)
+        throw Exception("length beyond the data");
+    m.clear();
+    for (size_type i = 0; i < n; ++i) {
+        Player::SkillName key{};
+        Player::Skill value;
+        ar(make_map_item(key, value));
+        m.emplace(key, value);
+    }
 }
 
 template <class T>
@@ -139,3 +192,10 @@ template <class Archive> void serialize(Archive& ar, League& l) {
 template <class Archive> void serialize(Archive& ar, GameSave& g) {
     ar(g.player, g.leagues, g.year, g.day, g.season, g.currentLeague, g.currentTeam);
 }
+
+namespace formatV1 {
+// The payload of a version-1 file (cereal portable binary of GameSave).
+std::string encode(const GameSave& save);
+// Reads a version-1 payload into a fresh graph. Throws std::exception on malformed input.
+GameSave decode(std::string_view payload);
+} // namespace formatV1

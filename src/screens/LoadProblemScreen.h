@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/Screen.h"
+
+// Stands in for the career when the save file is there but the system would not let the game
+// read it (permission, a storage error): says so, says where the file is, and offers to try
+// again. It offers nothing that would start a career over the file.
+class LoadProblemScreen : public ScreenOf<LoadProblemScreen> {
+public:
+    void wire(Wiring& w) const override;
+    Ref<Label> messageText;
+
+    // The saver's account of the last load.
+    void generateView() override;
+    void tryAgain();
+};

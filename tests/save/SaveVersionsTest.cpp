@@ -1,0 +1,79 @@
+// Saves outlive versions: a file written by an earlier release still loads, whole.
+#include "core/CareerFixture.h"
+#include "save/CareerDump.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
+
+std::string readFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// What the fixture holds, dumped by the release that wrote it.
+nlohmann::ordered_json expectedDump(const std::string& stem) {
+    return nlohmann::ordered_json::parse(readFile(kFixtures / (stem + ".dump.json")));
+}
+
+class SaveVersionsTest : public CareerFixture {
+protected:
+    void SetUp() override {
+        CareerFixture::SetUp();
+        useSaver();
+    }
+};
+
+// career_v1.gd: the first format (cereal portable binary), written by the release of that
+// format from a career in its third season on day 17 of the bottom league, with goals,
+// assists, trained skills, an item bought twice and a name outside ASCII.
+TEST_F(SaveVersionsTest, AVersionOneFileLoadsWhole) {
+    const std::string bytes = readFile(kFixtures / "career_v1.gd");
+    ASSERT_GT(bytes.size(), 16u);
+    std::string why;
+    auto save = SaveLoad::decode(bytes, &why);
+    ASSERT_TRUE(save) << why;
+    const auto want = expectedDump("career_v1");
+    const auto got = careerDump(*save);
+    EXPECT_EQ(got, want) << nlohmann::ordered_json::diff(want, got).dump(1);
+
+    // Shared objects came back shared.
+    EXPECT_EQ(save->player->contract.team, save->currentTeam);
+    EXPECT_EQ(save->player->ownedItems[0], save->player->ownedItems[2]);
+    const auto& league = *save->currentLeague;
+    bool inLeague = false;
+    for (const auto& t : league.teams)
+        inLeague = inLeague || t == save->currentTeam;
+    EXPECT_TRUE(inLeague);
+    for (const auto& md : league.schedule)
+        for (const auto& m : md.matches) {
+            EXPECT_NE(std::find(league.teams.begin(), league.teams.end(), m.team1), league.teams.end());
+            EXPECT_NE(std::find(league.teams.begin(), league.teams.end(), m.team2), league.teams.end());
+        }
+}
+
+// Loaded at start-up and saved again, the career goes into the newest format whole, and a
+// restart reads that back as it was.
+TEST_F(SaveVersionsTest, AVersionOneCareerIsSavedOnInTheNewestVersion) {
+    fs::create_directories(dir);
+    fs::copy_file(kFixtures / "career_v1.gd", dir / "savefile.gd");
+    ASSERT_TRUE(SaveLoad::sl()->LoadGame());
+    EXPECT_EQ(SaveLoad::sl()->lastLoad().found, SaverBase::Found::Career);
+    SaveLoad::sl()->SaveGame();
+    const std::string bytes = readFile(dir / "savefile.gd");
+    ASSERT_GE(bytes.size(), 16u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[4]), SaveLoad::kFormatVersion);
+    EXPECT_LE(bytes.size(), 6000u);
+    EXPECT_FALSE(fs::exists(dir / "savefile.gd.damaged"));
+
+    auto again = SaveLoad::decode(bytes);
+    ASSERT_TRUE(again);
+    const auto want = expectedDump("career_v1");
+    const auto got = careerDump(*again);
+    EXPECT_EQ(got, want) << nlohmann::ordered_json::diff(want, got).dump(1);
+}
+} // namespace
