@@ -98,6 +98,7 @@ void Driver::restart() {
 }
 
 void Driver::frameWith(std::vector<InputEvent> events) {
+    if (events.empty() && autopilot_) events = autopilot_(*this);
     engine_->frame(events);
 }
 
