@@ -6,6 +6,7 @@
 #include "save/SaveLoad.h"
 #include "scenes/GameData.h"
 #include "scenes/Kit.h"
+#include "scenes/MatchEventLayout.h"
 #include "scenes/ShopCatalogue.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/NewGameScreen.h"
@@ -392,6 +393,9 @@ void buildMainScene(Scene& scene) {
     game->mainScreen = main;
     game->preGameScreen = preGame;
     game->newGameScreen = newGame->gameObject();
+
+    // The pass and shot mini-game, switched off until the match hands a chance over.
+    buildMatchEvent(scene);
 
     scene.awakeAll();
 }

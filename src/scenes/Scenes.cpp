@@ -7,6 +7,7 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/MiniGameScene.h"
 
 void registerGameScenes() {
     static bool once = false;
@@ -18,4 +19,5 @@ void registerGameScenes() {
         kStartupScene, [](Scene& s) { s.add("loading")->addComponent<loading>()->mainScene = kMainScene; });
     Engine::registerScene(kMainScene, buildMainScene);
     Engine::registerScene("Demo", buildDemoScene);
+    Engine::registerScene(kMiniGameScene, [](Scene& s) { buildMiniGameScene(s); });
 }
