@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SdlRenderer.h"
+#include "scenes/MiniGameCommands.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScriptState.h"
 
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
                 else
                     d.release({x, y});
             } else if (l.cmd == "dump") {
-                std::cout << d.dump();
+                std::cout << d.dump() << miniGameDump(d);
             } else if (l.cmd == "state") {
                 std::cout << scriptState(d.scene() ? d.scene()->name() : std::string()) << "\n";
             } else if (l.cmd == "shot") {
@@ -188,6 +189,9 @@ int main(int argc, char** argv) {
             } else if (l.cmd == "log") {
                 for (auto& s : Log::take())
                     std::cout << s << "\n";
+            } else if (auto played =
+                           miniGameCommand(d, l.cmd, l.hasRest ? l.path + " " + l.rest : l.path, &why)) {
+                ok = *played;
             } else {
                 ok = false;
                 why = "unknown command " + l.cmd;
