@@ -361,10 +361,13 @@ struct Overlay {
 };
 
 GameObject* resultPanel(GameObject* overlay, const std::string& name, const std::string& title,
-                        const std::string& line, Color card, Color text, Image** cardOut = nullptr) {
+                        const std::string& line, Color card, Color text, Image** cardOut = nullptr,
+                        const std::string& shineName = "") {
     GameObject* p = kit::stretch(overlay->addChild(name));
     auto* img = kit::image(p, name + "Card", card, 40);
     kit::centre(img->gameObject(), 860, 420, 0, -160);
+    // A flash over the card, under its words.
+    if (!shineName.empty()) kit::image(img->gameObject(), shineName, Color{1, 1, 1, 0}, 40);
     Label* t = kit::top(kit::label(img->gameObject(), "titleText", title, kit::kBig, TextAlign::Center, text),
                         60, 170, 30, 30);
     t->bold = true;
@@ -382,10 +385,7 @@ Overlay buildOverlay(GameObject* director) {
     layer->sortOrder = 90;
     layer->touchable = false; // it shows; the game underneath has nothing more to take
     o.goalPanel = resultPanel(o.root, "goalPanel", "GOAL!", "What a finish", Color::white(),
-                              Color::hex(0x1A1A1A), &o.goalCard);
-    // Flashes over the card while the goal is celebrated.
-    auto* shine = kit::image(o.goalCard->gameObject(), "goalShine", Color{1, 1, 1, 0}, 40);
-    shine->gameObject()->setActive(true);
+                              Color::hex(0x1A1A1A), &o.goalCard, "goalShine");
     o.passPanel = resultPanel(o.root, "passPanel", "Pass completed", "Your team-mate has it",
                               Color::hex(0x1B5E20), Color::hex(0xF1F5EE));
     o.missPanel = resultPanel(o.root, "missPanel", "Ball lost", "The chance is gone", Color::hex(0x8E2418),
@@ -400,7 +400,7 @@ void buildHud(GameObject* director) {
     layer->sortOrder = 80;
     layer->touchable = false; // the whole screen belongs to the ball
     auto* h = hud->addComponent<EventHud>();
-    const Color bar{0.04f, 0.12f, 0.06f, 0.78f};
+    const Color bar{0.04f, 0.12f, 0.06f, 0.92f};
     GameObject* top = kit::top(kit::image(hud, "titleBar", bar)->gameObject(), 0, 200);
     h->titleText =
         kit::top(kit::label(top, "titleText", "", kit::kTitle, TextAlign::Center, kit::theme().accent), 18,

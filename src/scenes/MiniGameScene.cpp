@@ -30,7 +30,7 @@ void MiniGameStarter::start() {
     g->startNewGame(Player::Contract(g->leagues.back()->teams.front(), 8, 4), "Practice");
 }
 
-void MiniGameStarter::update(float) {
+void MiniGameStarter::refresh() {
     if (resultText)
         resultText->text = "Passes " + std::to_string(passesCompleted) + " of " + std::to_string(passes) +
                            "    Goals " + std::to_string(goals) + " of " + std::to_string(shots);
@@ -56,6 +56,7 @@ void MiniGameStarter::begin(MatchEvent::Type type) {
         s->lastSuccess = success;
         if (success) ++(pass ? s->passesCompleted : s->goals);
         s->running_ = false;
+        s->refresh();
         if (s->menu) s->menu->setActive(true);
     });
 }

@@ -33,9 +33,10 @@ public:
 
     // Signs the footballer with a club of the bottom league when there is no career yet.
     void start() override;
-    void update(float dt) override;
+    void update(float) override { refresh(); }
 
 private:
+    void refresh();
     void begin(MatchEvent::Type type);
     bool running_ = false;
 };
