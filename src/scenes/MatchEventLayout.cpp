@@ -28,7 +28,7 @@ constexpr float kTouchline = 4.5f;   // x of the side lines
 constexpr float kGoalLine = 6.2f;    // y of the shooting pitch's goal line
 constexpr float kHalfway = -6.6f;    // y of the shooting pitch's halfway line
 constexpr float kPassEnd = 6.6f;     // y of the passing pitch's end lines (both ends)
-constexpr float kPostX = 1.35f;      // the goal's posts
+constexpr float kPostX = 1.5f;       // the goal's posts
 constexpr float kPostRadius = 0.07f; //
 constexpr float kNetDepth = 0.6f;
 constexpr float kLine = 0.07f; // painted line width
@@ -497,13 +497,25 @@ const std::vector<Formation>& passFormations() {
     return f;
 }
 
-// Shots: the keeper on his line, one or two defenders, three places to shoot from.
+// Shots: the keeper on his line, one or two defenders, a place to shoot from. Each stands the
+// defenders a measured distance off the path to the far post, on the side away from the
+// keeper: close in, only a fast shot beats them; further off, a slower one does too. The
+// spread of those distances is what makes a stronger shot pay and a better club hard.
 const std::vector<Formation>& shootFormations() {
+    const Vec2 keeper{0, 5.95f};
     static const std::vector<Formation> f = {
-        {{0, 5.85f}, {{1.7f, 3.9f}}, {{-1.6f, 0.8f}, {0.2f, 0.2f}, {1.7f, 1.2f}}},
-        {{0.1f, 5.85f}, {{-1.1f, 3.1f}, {1.6f, 4.0f}}, {{-1.0f, 0.4f}, {1.4f, 0}, {2.0f, 1.6f}}},
-        {{-0.1f, 5.85f}, {{1.4f, 3.8f}}, {{-2.0f, 1.8f}, {-0.6f, -0.2f}, {1.2f, 1.0f}}},
-        {{0, 5.85f}, {{-1.5f, 3.4f}, {1.7f, 2.8f}}, {{-1.8f, 0.6f}, {0, -0.6f}, {1.6f, 0.4f}}},
+        {keeper, {{-0.85f, 4.32f}}, {{-1.0f, 1.5f}}},
+        {keeper, {{-0.47f, 3.29f}}, {{2.0f, 1.5f}}},
+        {keeper, {{1.42f, 3.67f}}, {{0, 1.5f}}},
+        {keeper, {{-0.38f, 2.83f}, {0.58f, 4.25f}}, {{-2.0f, 1.5f}}},
+        {keeper, {{-0.76f, 2.89f}}, {{1.0f, 0}}},
+        {keeper, {{0.35f, 1.91f}, {-0.61f, 3.79f}}, {{2.0f, 0}}},
+        {keeper, {{0.74f, 3.58f}}, {{-1.0f, 1.5f}}},
+        {keeper, {{0.32f, 3.54f}}, {{-2.0f, 0}}},
+        {keeper, {{-0.30f, 2.35f}}, {{1.0f, 0}}},
+        {keeper, {{-0.64f, 4.20f}}, {{1.0f, 1.5f}}},
+        {keeper, {{0.23f, 3.59f}}, {{-2.0f, 0}}},
+        {keeper, {{-0.23f, 3.59f}, {-1.9f, 4.4f}}, {{2.0f, 0}}},
     };
     return f;
 }
