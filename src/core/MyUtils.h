@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Math.h"
+
 #include <string>
 #include <vector>
 
@@ -8,4 +10,10 @@ public:
     static std::vector<std::string> teamNames;
     // All 102 names, in pool order.
     static const std::vector<std::string>& allTeamNames();
+
+    // The constant velocity with which an interceptor at aInterceptorPos, running at
+    // aInterceptorSpeed, meets a target at aTargetPos moving with aTargetSpeed; the zero vector
+    // when no meeting is possible (or only one more than 10000 seconds away).
+    static Vec3 CalculateInterceptCourse(Vec3 aTargetPos, Vec3 aTargetSpeed, Vec3 aInterceptorPos,
+                                         float aInterceptorSpeed);
 };

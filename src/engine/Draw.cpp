@@ -100,7 +100,7 @@ void drawWorld(Scene& scene, DrawList& out) {
         auto* s = o.getComponent<SpriteRenderer>();
         if (!s || !s->enabled() || !o.activeInHierarchy() || UISystem::layerOf(o)) return;
         Vec2 p = o.worldPosition();
-        Vec2 half = s->size * (0.5f * o.scale);
+        Vec2 half = s->size * (0.5f * o.worldScale());
         Vec2 a = cam->worldToScreen({p.x - half.x, p.y + half.y});
         Vec2 b = cam->worldToScreen({p.x + half.x, p.y - half.y});
         DrawCmd c;
@@ -108,7 +108,9 @@ void drawWorld(Scene& scene, DrawList& out) {
         c.color = s->color;
         c.picture = s->picture;
         c.circle = s->shape == SpriteRenderer::Circle;
-        c.angle = -o.rotation; // world rotations run counter-clockwise, the screen's clockwise
+        // World rotations run counter-clockwise, the screen's clockwise; the picture's own
+        // facing is taken off so that it points where the object points.
+        c.angle = -(o.worldRotation() - s->facing);
         items.push_back({s->order, seq++, std::move(c)});
     });
     std::stable_sort(items.begin(), items.end(), [](auto& x, auto& y) { return x.order < y.order; });

@@ -99,6 +99,10 @@ void Driver::restart() {
 }
 
 void Driver::frameWith(const std::vector<InputEvent>& events) {
+    if (events.empty() && autopilot_) {
+        engine_->frame(autopilot_(*this));
+        return;
+    }
     engine_->frame(events);
 }
 

@@ -62,6 +62,13 @@ public:
     // Run at every restart, for what a real restart of the app would start afresh.
     static void onRestart(std::function<void()> fn);
 
+    // A player that plays by itself (a bot): asked before every frame that carries no input
+    // of its own (frames, wait, until), it answers that frame's pointer events, usually none.
+    // An empty function switches it off.
+    using Autopilot = std::function<std::vector<InputEvent>(Driver&)>;
+    void setAutopilot(Autopilot fn) { autopilot_ = std::move(fn); }
+    bool hasAutopilot() const { return static_cast<bool>(autopilot_); }
+
     Engine& engine() { return *engine_; }
     Scene* scene() { return engine_->scene(); }
     const std::string& startScene() const { return startScene_; }
@@ -69,5 +76,6 @@ public:
 private:
     void frameWith(const std::vector<InputEvent>& events);
     std::unique_ptr<Engine> engine_;
+    Autopilot autopilot_;
     std::string startScene_;
 };

@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 
+#include "engine/Rotation.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -174,6 +175,20 @@ void GameObject::visit(const std::function<void(GameObject&)>& fn) {
 Vec2 GameObject::worldPosition() const {
     Vec2 p = position.xy();
     for (const GameObject* o = parent_; o; o = o->parent_)
-        p += o->position.xy();
+        p = o->position.xy() + rotate(p * o->scale, o->rotation);
     return p;
+}
+
+float GameObject::worldRotation() const {
+    float r = 0;
+    for (const GameObject* o = this; o; o = o->parent_)
+        r += o->rotation;
+    return r;
+}
+
+float GameObject::worldScale() const {
+    float k = 1;
+    for (const GameObject* o = this; o; o = o->parent_)
+        k *= o->scale;
+    return k;
 }

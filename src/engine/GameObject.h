@@ -174,7 +174,13 @@ public:
     // Visits this object and every descendant in tree order.
     void visit(const std::function<void(GameObject&)>& fn);
 
+    // Where the object stands in the world: its position carried through every parent's
+    // position, rotation and scale, as a child of a turned pivot moves with the turn.
     Vec2 worldPosition() const;
+    // The sum of its own and its parents' rotations, in degrees.
+    float worldRotation() const;
+    // The product of its own and its parents' scales.
+    float worldScale() const;
 
 private:
     friend class Scene;

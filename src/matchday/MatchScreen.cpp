@@ -13,9 +13,7 @@
 #include <cstdlib>
 
 void MatchScreen::wire(Wiring& w) const {
-    // matchEvent stays empty until the layout has a director to point it at; the shared
-    // instance serves meanwhile.
-    w("postGameScreen", postGameScreen)("teamName1Text", teamName1Text)("teamName2Text", teamName2Text)(
+    w("matchEvent", matchEvent)("postGameScreen", postGameScreen)("teamName1Text", teamName1Text)("teamName2Text", teamName2Text)(
         "team1ScoreText", team1ScoreText)("team2ScoreText", team2ScoreText)("clockText", clockText)(
         "messageText", messageText)("eventHolder", eventHolder)("eventPanelTemplate", eventPanelTemplate)(
         "buttons", buttons)("continueButton", continueButton);

@@ -12,6 +12,7 @@
 #include "scenes/Kit.h"
 #include "scenes/MatchScreens.h"
 #include "scenes/SaveScreens.h"
+#include "scenes/MatchEventLayout.h"
 #include "scenes/ShopCatalogue.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/NewGameScreen.h"
@@ -467,6 +468,9 @@ void buildMainScene(Scene& scene) {
     game->preGameScreen = preGame;
     game->matchScreen = matchScreens.match;
     game->newGameScreen = newGame->gameObject();
+
+    // The pass and shot mini-game, switched off until the match hands a chance over.
+    matchScreens.match->matchEvent = buildMatchEvent(scene);
 
     scene.awakeAll();
 }

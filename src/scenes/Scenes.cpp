@@ -11,6 +11,8 @@
 #include "scenes/MainScene.h"
 #include "scenes/ScriptMonkey.h"
 #include "scenes/SaveScreens.h"
+#include "scenes/MiniGameCommands.h"
+#include "scenes/MiniGameScene.h"
 
 void registerGameScenes() {
     static bool once = false;
@@ -29,4 +31,6 @@ void registerGameScenes() {
     registerCareerCommands();
     registerAdScenes();
     registerSaveCommands();
+    Engine::registerScene(kMiniGameScene, [](Scene& s) { buildMiniGameScene(s); });
+    registerMiniGameCommands();
 }

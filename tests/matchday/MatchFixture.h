@@ -90,6 +90,10 @@ protected:
         today.team1->difficulty = today.team2->difficulty = 20;
         // Slower than his club's difficulty: exactly one shooting minute.
         player().skills[Player::SkillName::Speed].level = 1;
+        // The match on its own: the scene's mini-game gives way, so each test decides whether
+        // a director answers (addDirector) or none does.
+        if (GameObject* real = d->find("MatchEvent")) real->destroy();
+        d->frames(1);
     }
     void TearDown() override {
         if (previous) Random::install(std::move(previous));

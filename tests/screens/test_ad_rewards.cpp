@@ -2,6 +2,7 @@
 // video, on the screens under the low-energy screen.
 #include "CareerScreensFixture.h"
 
+#include "scenes/MiniGameCommands.h"
 #include "screens/TrainScreen.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST_F(AdRewards, BeforeAMatchTheVideoLeadsOnToThePreGameAndTheBackKeyStillClose
 TEST_F(AdRewards, AnInterstitialFollowsTheMatchOverTheResultsOnceOneIsReady) {
     startCareer();
     walkToMatchDay();
+    miniGameAutoplay(*d, true); // the footballer's own passes and shots play themselves
     tap("MainScreen/nextDay");
     tap("PreGameScreen/showTable");
     tap("TableScreen/lowerRightButton");

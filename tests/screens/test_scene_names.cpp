@@ -143,6 +143,19 @@ TEST_F(SceneNames, TheNamedObjectsOfEveryScreenExist) {
         "SettingsScreen/confirmStartNewGameObj/confirmStartNewGame",
         "SettingsScreen/confirmStartNewGameObj/cancelStartNewGame",
         "SettingsScreen/pressBack",
+        // The mini-game, switched off between events.
+        "MatchEvent",
+        "MatchEvent/passField",
+        "MatchEvent/shootField",
+        "MatchEvent/playersHolder",
+        "MatchEvent/goalie",
+        "MatchEvent/player",
+        "MatchEvent/endOverlay/goalPanel",
+        "MatchEvent/endOverlay/passPanel",
+        "MatchEvent/endOverlay/missPanel",
+        "MatchEvent/Ball",
+        "MatchEvent/Ball/arrow",
+        "MatchEvent/Ball/curveArrowPivot/curveArrow",
     };
     for (const char* p : paths)
         EXPECT_NE(d->find(p), nullptr) << p;

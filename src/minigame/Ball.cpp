@@ -1,0 +1,128 @@
+#include "minigame/Ball.h"
+
+#include "core/Game.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Rotation.h"
+#include "minigame/Links.h"
+#include "minigame/MatchEvent.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kCurveSpeed = 0.087f; // local units per second
+constexpr float kCurveSwing = 0.058f; // the marker swings between +kCurveSwing and -kCurveSwing
+constexpr float kPowerDivisor = 2000;
+constexpr float kCurveDivisor = 1.5f;
+
+Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
+    Vec3 d = to - from;
+    float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (len <= maxStep || len == 0) return to;
+    return from + d * (maxStep / len);
+}
+
+float distance3(Vec3 a, Vec3 b) {
+    Vec3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+// A press that landed on a control of a touchable layer belongs to the UI, not to the ball.
+bool pressedOnPitch() {
+    return Input::pointerDown() && !Input::pointerOverUI();
+}
+
+void show(const Ref<GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+} // namespace
+
+void Ball::awake() {
+    body_ = gameObject()->getComponent<Rigidbody2D>();
+    collider_ = gameObject()->getComponent<CircleCollider2D>();
+    // A copy of the ball template takes its own arrow and marker, not the template's.
+    minigame_links::relink(pivot, *gameObject());
+    minigame_links::relink(arrow, *gameObject());
+    minigame_links::relink(curveArrowPivot, *gameObject());
+    minigame_links::relink(curveArrow, *gameObject());
+}
+
+void Ball::update(float dt) {
+    // 1. Flight: the push is added once per frame, at the game's fixed frame rate.
+    if (moving) {
+        if (body_) body_->setVelocity(body_->velocity() + drag);
+        return;
+    }
+
+    // 2. Curve choice: the marker swings until the press that launches.
+    if (waitForCurveClick) {
+        show(curveArrowPivot, true);
+        if (GameObject* marker = curveArrow.get()) {
+            Vec3 next = moveTowards(marker->position, curveTarget, curveAnimSpeed * dt);
+            marker->position = {0, next.y, 0};
+            if (distance3(marker->position, curveTarget) <= 0.01f) curveTarget = {0, -curveTarget.y, 0};
+        }
+        if (pressedOnPitch()) launch();
+        return;
+    }
+
+    Vec2 pointer = Input::pointerPosition();
+    if (!dragging) {
+        // 3. Resting: a press anywhere starts the pull.
+        if (!pressedOnPitch()) return;
+        dragging = true;
+        dragStartVector = {pointer.x, pointer.y, 0};
+        if (arrow) arrow->gameObject()->setActive(true);
+    } else {
+        // 4. Aiming: from the finger towards the ball; the pull's length sets the tint.
+        Camera* cam = Camera::main();
+        Vec2 finger = cam ? cam->screenToWorld(pointer) : pointer;
+        Vec2 d = gameObject()->worldPosition() - finger;
+        float theta = std::atan2(d.y, d.x) * kRad2Deg;
+        float pull = Vec2::distance(dragStartVector.xy(), pointer);
+        float t = maxDistance > 0 ? std::min(pull, float(maxDistance)) / float(maxDistance) : 1.0f;
+        if (arrow) arrow->color = {1, 1 - t, 1 - t, 1};
+        direction = {std::cos(theta * kDeg2Rad), std::sin(theta * kDeg2Rad), 0};
+        if (pivot) pivot->rotation = theta;
+        if (curveArrowPivot) curveArrowPivot->rotation = theta;
+    }
+
+    // 5. Release fixes direction and power.
+    if (dragging && Input::pointerUp()) release();
+}
+
+void Ball::release() {
+    dragging = false;
+    if (arrow) arrow->gameObject()->setActive(false);
+    curveAnimSpeed = kCurveSpeed;
+    curveTarget = {0, kCurveSwing, 0};
+    Vec2 pointer = Input::pointerPosition();
+    float pull = Vec2::distance(dragStartVector.xy(), pointer);
+    float p = std::min(pull, float(std::max(maxDistance, 0))) / kPowerDivisor;
+    // The trained level alone: items and experience do not count on the pitch.
+    int level = 0;
+    if (Game* g = Game::game(); g && g->player) {
+        auto skill = type == Type::Pass ? Player::SkillName::PassingPower : Player::SkillName::ShootingPower;
+        auto it = g->player->skills.find(skill);
+        if (it != g->player->skills.end()) level = it->second.level;
+    }
+    direction = {p * direction.x * level, p * direction.y * level, 0};
+    waitForCurveClick = true;
+}
+
+void Ball::launch() {
+    Vec2 marker = curveArrow ? curveArrow->worldPosition() : gameObject()->worldPosition();
+    // From the marker towards the ball's centre: the ball bends away from the marker's side.
+    drag = (gameObject()->worldPosition() - marker) / kCurveDivisor;
+    if (collider_) collider_->setEnabled(true);
+    inPlay = true;
+    waitForCurveClick = false;
+    show(curveArrowPivot, false);
+    if (body_) body_->setVelocity(direction.xy());
+    Vec2 v = body_ ? body_->velocity() : direction.xy();
+    Log::write(Log::number(v.x) + ", " + Log::number(v.y));
+    if (MatchEvent* ev = MatchEvent::ev()) ev->ballRolling();
+    moving = true;
+}

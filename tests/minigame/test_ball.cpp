@@ -1,0 +1,244 @@
+// The ball under the finger (power, tint, direction, curve) and what a player's touch does to it.
+#include "MiniGameFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+class BallControl : public MiniGameFixture {
+protected:
+    // A pass from (0, -4) to a team-mate at (0, 4); the ball's place drawn as the first one.
+    void passUpThePitch(std::vector<Vec3> defenders = {}) {
+        onlyPassLayout(defenders, {{0, -4, 0}, {0, 4, 0}});
+        auto script = std::make_unique<ScriptedRandom>(false);
+        script->push({0, 0}); // layout and the ball's place
+        for (size_t i = 0; i <= defenders.size(); ++i)
+            script->push(-90); // every player's facing
+        Random::install(std::move(script));
+        start(MatchEvent::Type::Pass);
+        d->frames(1);
+        ASSERT_EQ(ballAt(), (Vec2{0, -4}));
+    }
+    // Press below the ball and pull straight down by `pull` reference pixels: aims up.
+    void pullDown(float pull) {
+        Vec2 b = screenOf(ballAt());
+        Vec2 from{b.x, b.y + 100};
+        d->press(from);
+        d->move({from.x, from.y + pull});
+        tintWhileAiming = ball()->arrow->color;
+        arrowShownWhileAiming = ball()->arrow->gameObject()->activeSelf();
+        d->release({from.x, from.y + pull});
+    }
+    Collision2D touchOfTheBall() const {
+        Collision2D hit;
+        hit.gameObject = ball()->gameObject();
+        hit.collider = ball()->circleCollider();
+        hit.rigidbody = ball()->body();
+        hit.tag = "Ball";
+        return hit;
+    }
+    FootballPlayer* defender() const {
+        for (auto& p : ev->players)
+            if (!p->teamMate) return p.get();
+        return nullptr;
+    }
+
+    Color tintWhileAiming;
+    bool arrowShownWhileAiming = false;
+};
+
+TEST_F(BallControl, PowerGrowsWithThePullUpToMaxDistanceAndWithTheSkill) {
+    struct Case {
+        const char* what;
+        float pull;
+        int level;
+        float speed; // min(pull, 30) / 2000 * level
+        float green; // of the arrow's tint: 1 - t
+    };
+    const Case cases[] = {
+        {"half the pull at level 10", 15, 10, 0.075f, 0.5f},
+        {"the whole pull", 30, 10, 0.15f, 0},
+        {"past maxDistance counts as maxDistance", 45, 10, 0.15f, 0},
+        {"level 0", 15, 0, 0, 0.5f},
+        {"no pull at all", 0, 23, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        passUpThePitch();
+        ball()->maxDistance = 30;
+        setLevel(c.level);
+        pullDown(c.pull);
+        EXPECT_TRUE(arrowShownWhileAiming);
+        EXPECT_FALSE(ball()->arrow->gameObject()->activeSelf()); // hidden at the release
+        EXPECT_NEAR(tintWhileAiming.r, 1, 1e-6);
+        EXPECT_NEAR(tintWhileAiming.g, c.green, 1e-6);
+        EXPECT_NEAR(tintWhileAiming.b, c.green, 1e-6);
+        EXPECT_EQ(tintWhileAiming.a, 1);
+        ASSERT_TRUE(ball()->waitForCurveClick);
+        Vec2 v = ball()->direction.xy();
+        EXPECT_NEAR(v.length(), c.speed, 1e-6);
+        if (c.speed > 0) {
+            EXPECT_NEAR(v.x, 0, 1e-6); // from the finger below towards the ball: straight up
+            EXPECT_GT(v.y, 0);
+        }
+        // The curve press launches it at exactly that velocity.
+        Log::clear();
+        Vec2 anywhere{100, 1500};
+        d->press(anywhere);
+        EXPECT_TRUE(ball()->moving);
+        EXPECT_TRUE(ball()->inPlay);
+        EXPECT_TRUE(ball()->circleCollider()->enabled());
+        auto lines = Log::take();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), Log::number(v.x) + ", " + Log::number(v.y)),
+                  lines.end());
+        d->release(anywhere);
+    }
+}
+
+TEST_F(BallControl, TheDirectionComesFromWhereTheFingerIsAtTheReleaseNotFromThePull) {
+    passUpThePitch();
+    Vec2 b = screenOf(ballAt());
+    // Press right of the ball and pull further right: the ball is aimed left.
+    d->press({b.x + 50, b.y});
+    d->move({b.x + 500, b.y});
+    d->release({b.x + 500, b.y}); // a pull of 450, past maxDistance
+    Vec2 v = ball()->direction.xy();
+    EXPECT_LT(v.x, 0);
+    EXPECT_NEAR(v.y, 0, 1e-4);
+    EXPECT_NEAR(v.length(), ball()->maxDistance / 2000.0f * 23, 1e-5);
+}
+
+TEST_F(BallControl, APressWhileFlyingStartsNothing) {
+    passUpThePitch();
+    kickAt({0, 4});
+    ASSERT_TRUE(ball()->moving);
+    Log::clear();
+    Vec2 b = screenOf(ballAt());
+    d->press({b.x, b.y + 100});
+    d->move({b.x, b.y + 400});
+    d->release({b.x, b.y + 400});
+    EXPECT_FALSE(ball()->dragging);
+    EXPECT_FALSE(ball()->waitForCurveClick);
+    EXPECT_FALSE(ball()->arrow->gameObject()->activeSelf());
+    EXPECT_TRUE(Log::take().empty()); // no second launch
+}
+
+TEST_F(BallControl, TheBallBendsAwayFromTheMarkersSideAndNotAtAllFromTheMiddle) {
+    struct Case {
+        float curve;
+        int side; // sign of the push across an upward aim
+    };
+    for (Case c : {Case{1, +1}, Case{-1, -1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.curve);
+        passUpThePitch();
+        kickAt({0, 4}, c.curve);
+        Vec2 push = ball()->drag;
+        EXPECT_NEAR(push.y, 0, 1e-5);
+        if (c.side == 0) {
+            EXPECT_NEAR(push.x, 0, 1e-5);
+            continue;
+        }
+        EXPECT_EQ(push.x > 0, c.side > 0);
+        // The push is the marker's offset in the world, through the turned and scaled pivot.
+        float offset = std::abs(ball()->curveArrow->position.y) * ball()->curveArrowPivot->worldScale();
+        EXPECT_NEAR(std::abs(push.x), offset / 1.5f, 1e-6);
+        EXPECT_GT(offset, 0.8f * 0.058f * ball()->curveArrowPivot->worldScale());
+        // It is added once per frame of the flight.
+        Vec2 before = ball()->body()->velocity();
+        d->frames(1);
+        Vec2 after = ball()->body()->velocity();
+        EXPECT_GT((after.x - before.x) * c.side, 0);
+    }
+}
+
+TEST_F(BallControl, ADefenderWinsTheBallThreeTimesInFourAndOtherwiseGlancesItOff) {
+    struct Case {
+        const char* what;
+        double r, r1, r2;
+        bool deflected;
+        Vec2 velocity; // from (1.5, -2)
+    };
+    const Case cases[] = {
+        {"r 0.25 glances, both signs drawn", 0.25, 0.5, 0.51, true, {1.5f, -2}},
+        {"r 0.1 glances the other way", 0.1, 0.9, 0.2, true, {-1.5f, 2}},
+        {"r just above 0.25 wins it", 0.2501, 0, 0, false, {-1.5f, 2}},
+        {"r 1 wins it", 1, 0, 0, false, {-1.5f, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opponent->difficulty = 30;
+        passUpThePitch({{3, 0, 0}});
+        kickAt({0, 4}, 1);
+        FootballPlayer* def = defender();
+        ASSERT_NE(def, nullptr);
+        ball()->body()->setVelocity({1.5f, -2});
+        auto script = std::make_unique<ScriptedRandom>(true);
+        script->push(c.r);
+        if (c.deflected) script->push({c.r1, c.r2});
+        Random::install(std::move(script));
+
+        def->onCollisionEnter2D(touchOfTheBall());
+        EXPECT_EQ(ball()->drag, (Vec2{0, 0})); // the bend ends at any touch
+        Vec2 v = ball()->body()->velocity();
+        EXPECT_FLOAT_EQ(v.x, c.velocity.x);
+        EXPECT_FLOAT_EQ(v.y, c.velocity.y);
+        if (c.deflected) {
+            EXPECT_TRUE(ball()->inPlay);
+            EXPECT_FALSE(def->collider()->enabled()); // out of this event's play
+            EXPECT_EQ(def->chaseTarget(), ball());    // and running on
+            EXPECT_TRUE(ball()->circleCollider()->enabled());
+            EXPECT_FALSE(on(ev->endOverlay));
+        } else {
+            EXPECT_FALSE(ball()->inPlay);
+            EXPECT_FALSE(ball()->circleCollider()->enabled());
+            EXPECT_EQ(def->chaseTarget(), nullptr);
+            EXPECT_EQ(def->body()->velocity(), (Vec2{0, 0}));
+            EXPECT_TRUE(on(ev->missPanel));
+            // A team-mate's touch afterwards changes nothing.
+            FootballPlayer* mate = teamMates().front();
+            mate->onCollisionEnter2D(touchOfTheBall());
+            EXPECT_TRUE(on(ev->missPanel));
+            EXPECT_FALSE(on(ev->passPanel));
+            EXPECT_EQ(ball()->body()->velocity(), v);
+        }
+        Random::seed(3);
+    }
+}
+
+TEST_F(BallControl, ATeamMatesTouchStopsTheBallAndCompletesThePass) {
+    passUpThePitch({{3, 0, 0}});
+    kickAt({0, 4});
+    FootballPlayer* mate = teamMates().front();
+    Collision2D notTheBall = touchOfTheBall();
+    notTheBall.tag = "Untagged";
+    mate->onCollisionEnter2D(notTheBall);
+    EXPECT_TRUE(ball()->inPlay);
+
+    mate->onCollisionEnter2D(touchOfTheBall());
+    EXPECT_EQ(ball()->body()->velocity(), (Vec2{0, 0}));
+    EXPECT_FALSE(ball()->circleCollider()->enabled());
+    EXPECT_EQ(mate->chaseTarget(), nullptr);
+    EXPECT_TRUE(on(ev->passPanel));
+    playOut();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+TEST_F(BallControl, AGlancedBallPassesThroughThePlayerItGlancedOff) {
+    opponent->difficulty = 50;
+    onlyPassLayout({{0, 0, 0}}, {{0, -4, 0}, {0, 4, 0}});
+    auto script = std::make_unique<ScriptedRandom>(false);
+    script->push({0, 0, -90, -90}); // layout, the ball's place, two facings
+    script->push({0.1, 0.4, 0.4});  // the defender's touch glances it on, up the pitch
+    Random::install(std::move(script));
+    start(MatchEvent::Type::Pass);
+    d->frames(1);
+    kickAt({0, 4});
+    playOut();
+    FootballPlayer* def = defender();
+    ASSERT_NE(def, nullptr);
+    EXPECT_FALSE(def->collider()->enabled());
+    // It went on through him to the team-mate.
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+} // namespace
