@@ -4,7 +4,7 @@
 #   bash tools/web.sh serve [--host H] [--port P]   serves build/web/ (127.0.0.1:8080 unless told)
 #
 # Set-up: Debian's emscripten, plus the Debian source packages of SDL2, SDL2_ttf, freetype,
-# SDL2_image and Box2D built for WebAssembly into build/web-deps/ (once; a few minutes).
+# SDL2_image, Box2D and zlib built for WebAssembly into build/web-deps/ (once; a few minutes).
 # emscripten's own ports download their sources at build time, which this build never does.
 # JOBS=N sets the parallel jobs (default: all cores).
 set -euo pipefail
@@ -40,7 +40,7 @@ if [ "$(cat "$EM_CACHE/.copied" 2>/dev/null)" != "$emver" ]; then
 fi
 
 # --- sources, through a private apt state (the machine's own apt set-up is left alone) ---
-sources=(libsdl2 libsdl2-ttf freetype libsdl2-image box2d)
+sources=(libsdl2 libsdl2-ttf freetype libsdl2-image box2d zlib)
 fetch_sources() {
   local apt=$deps/apt
   mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts" "$apt/prefs"
@@ -96,9 +96,10 @@ EOF
   mkdir -p "$deps/src"
   (cd "$deps/src" && apt-get "${opts[@]}" -qq --download-only source "${sources[@]}" &&
    for dsc in *.dsc; do dpkg-source --no-check -x "$dsc" >/dev/null; done)
-  touch "$deps/src/.fetched"
+  echo "${sources[*]}" >"$deps/src/.fetched"
 }
-[ -f "$deps/src/.fetched" ] || fetch_sources
+# Fetched again when the list grew since the last time.
+[ "$(cat "$deps/src/.fetched" 2>/dev/null)" = "${sources[*]}" ] || fetch_sources
 
 srcdir() { # the unpacked folder of a source package
   local d
@@ -144,7 +145,30 @@ if [ ! -f "$checks" ]; then
   } >"$checks"
   echo "Wrote $checks: commit it, and the next set-up skips SDL's checks."
 fi
-build_lib freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+# zlib: the save file's checksum, and freetype's compressed fonts (one zlib, not two: with its
+# own copy switched on instead, freetype's would clash with this one). Debian's zlib sources
+# build with their own configure, not CMake (whose file asks for a Windows resource the Debian
+# sources leave out): the library's C files are few, so they are compiled here as they are.
+build_zlib() {
+  local src what
+  src=$(srcdir zlib)
+  what="$src emscripten $emver"
+  [ "$(cat "$deps/stamps/zlib" 2>/dev/null)" = "$what" ] && return 0
+  echo "Building zlib for the web (once)"
+  rm -rf "$deps/build/zlib"
+  mkdir -p "$deps/build/zlib" "$prefix/lib" "$prefix/include"
+  # zconf.h comes from its template, as zlib's configure makes it.
+  cp "$src/zconf.h.in" "$deps/build/zlib/zconf.h"
+  (cd "$deps/build/zlib" &&
+   for c in "$src"/*.c; do emcc -Os -I. -DHAVE_UNISTD_H -c "$c" -o "$(basename "$c" .c).o" || exit 1; done &&
+   emar rcs "$prefix/lib/libz.a" ./*.o) >"$deps/zlib.log" 2>&1 ||
+    { tail -30 "$deps/zlib.log"; echo "building zlib failed; see $deps/zlib.log" >&2; exit 1; }
+  cp "$src/zlib.h" "$deps/build/zlib/zconf.h" "$prefix/include/"
+  mkdir -p "$deps/stamps"
+  echo "$what" >"$deps/stamps/zlib"
+}
+build_zlib
+build_lib freetype freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 build_lib sdl2_ttf libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
 # stb_image reads and miniz writes PNG inside SDL2_image itself: no libpng or libjpeg.

@@ -56,6 +56,9 @@ TEST_F(Files, AFailedStepLeavesTheOldContentsWhole) {
 // The reused temporary file is written over in place, so what stands at its name matters: only
 // a plain file of our own is written to; a link to another file is replaced, never followed.
 TEST_F(Files, AReusedTemporaryIsOursAlone) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file system swaps no names and makes no hard links; the browser's has neither";
+#endif
     const fs::path tmp = target + ".tmp", other = dir / "other";
     writeFile(target, "a much longer first content");
     ASSERT_TRUE(AtomicFile::replace(target, "second", false, Temporary::Reused));

@@ -262,6 +262,10 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+#ifdef __EMSCRIPTEN__
+        // Node's file system stands in for the browser's, which has no FIFOs.
+        if (std::string(c.what).find("FIFO") != std::string::npos) continue;
+#endif
         clear();
         if (c.when == When::AtStart) {
             c.arrange(*this);
@@ -283,6 +287,9 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
 // A read-only data directory for real: the saves of a user who may not write there fail,
 // are told, and leave the last save whole.
 TEST_F(SaveProblems, AReadOnlyDirectoryForAnUnprivilegedUser) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "no processes to fork under node; the browser's storage has no owners";
+#endif
     ASSERT_EQ(::chmod(dir.c_str(), ::geteuid() == 0 ? 0755 : 0555), 0);
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);

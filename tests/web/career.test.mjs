@@ -117,6 +117,10 @@ test('a new career played by touches comes back after a reload', async (t) => {
 
     const firstFrame = await open(page, url);
     t.diagnostic(`first frame ${Math.round(firstFrame)} ms after the page was asked for`);
+    // The first start asks about personalised ads; the answer is kept for every later start.
+    await touch(page, 'GDPR/mainPanel/onYesClick');
+    await shot(page, '0-consent-answered');
+    await touch(page, 'GDPR/yesPanel/onCloseClick');
     await visible(page, 'NewGameScreen/nameInput');
 
     // One screen: no scrolling, the canvas at the phone's pixels, the game letterboxed 9:16.
