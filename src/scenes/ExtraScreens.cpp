@@ -111,7 +111,9 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
     // The rewarded-video training (+2 for a watched video), reachable once a skill is chosen.
     // It is there only while a video can be shown; it sits below the card, so the card reads
     // the same with or without it.
-    Button* watchAd = kit::button(confirm.root, "watchAdTraining", "WATCH A VIDEO: +2 LEVELS");
+    Button* watchAd =
+        kit::button(confirm.root, "watchAdTraining",
+                    "Watch a video: +" + std::to_string(TrainScreen::kVideoTrainingGain) + " levels");
     kit::centre(watchAd, 920, kit::kButtonHeight, 0, 520 / 2.0f + 40 + kit::kButtonHeight / 2);
     watchAd->gameObject()->addComponent<RewardedAdsButton>()->reward =
         AdsHandler::Reward::EXTRA_SKILL_TRAINING;

@@ -96,7 +96,7 @@ void TrainScreen::showConfirm() {
 void TrainScreen::confirmTrain(bool withAds) {
     Game* game = Game::game();
     if (!game || !game->player) return;
-    const int gain = withAds ? 2 : 1;
+    const int gain = withAds ? kVideoTrainingGain : kTrainingGain;
     trainingResultText->text = skillToString(trainSkill) + " +" + std::to_string(gain);
     trainingResultObj->setActive(true);
     confirmTrainObj->setActive(false);

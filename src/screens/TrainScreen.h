@@ -47,6 +47,10 @@ public:
     bool onBack() override;
 
     static std::string skillToString(Player::SkillName skill);
+
+    // Levels one training adds, and one paid for with a watched video.
+    static constexpr int kTrainingGain = 1;
+    static constexpr int kVideoTrainingGain = 2;
     Player::SkillName chosenSkill() const { return trainSkill; }
 
 private:
