@@ -13,10 +13,10 @@
 #include <cstdlib>
 
 void MatchScreen::wire(Wiring& w) const {
-    w("matchEvent", matchEvent)("postGameScreen", postGameScreen)("teamName1Text", teamName1Text)("teamName2Text", teamName2Text)(
-        "team1ScoreText", team1ScoreText)("team2ScoreText", team2ScoreText)("clockText", clockText)(
-        "messageText", messageText)("eventHolder", eventHolder)("eventPanelTemplate", eventPanelTemplate)(
-        "buttons", buttons)("continueButton", continueButton);
+    w("matchEvent", matchEvent)("postGameScreen", postGameScreen)("teamName1Text", teamName1Text)(
+        "teamName2Text", teamName2Text)("team1ScoreText", team1ScoreText)("team2ScoreText", team2ScoreText)(
+        "clockText", clockText)("messageText", messageText)("eventHolder", eventHolder)(
+        "eventPanelTemplate", eventPanelTemplate)("buttons", buttons)("continueButton", continueButton);
 }
 
 namespace {

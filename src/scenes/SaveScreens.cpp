@@ -60,9 +60,9 @@ void addLoadNote(NewGameScreen& newGame) {
     // Below the name and its button, where the new-career screen has room.
     GameObject* card = kit::image(newGame.gameObject(), "loadNote", theme().panel, 28)->gameObject();
     kit::top(card, 1210, 560, kit::kMargin, kit::kMargin);
-    kit::top(
-        kit::label(card, "LoadNoteCaption", "YOUR SAVED CAREER", kit::kSmall, TextAlign::Left, theme().accent),
-        24, 60, 40, 40);
+    kit::top(kit::label(card, "LoadNoteCaption", "YOUR SAVED CAREER", kit::kSmall, TextAlign::Left,
+                        theme().accent),
+             24, 60, 40, 40);
     auto* text = kit::label(card, "loadNoteText", "", kit::kBody, TextAlign::Left);
     text->wrap = true;
     text->richText = false;

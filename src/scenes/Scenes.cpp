@@ -9,10 +9,10 @@
 #include "scenes/CareerCommands.h"
 #include "scenes/DemoScene.h"
 #include "scenes/MainScene.h"
-#include "scenes/ScriptMonkey.h"
-#include "scenes/SaveScreens.h"
 #include "scenes/MiniGameCommands.h"
 #include "scenes/MiniGameScene.h"
+#include "scenes/SaveScreens.h"
+#include "scenes/ScriptMonkey.h"
 
 void registerGameScenes() {
     static bool once = false;
