@@ -20,7 +20,7 @@ void PostGameScreen::Show() {
     setShown(true);
 }
 
-void PostGameScreen::generateView(League::Match, int score1, int score2) {
+void PostGameScreen::generateView(const League::Match&, int score1, int score2) {
     Game* game = Game::game();
     League& league = *game->currentLeague;
     leagueNameText->text = league.leagueName;

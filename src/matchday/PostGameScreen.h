@@ -28,7 +28,7 @@ public:
     // Visible again as it was built; only the match hands it a day to close.
     void Show() override;
     using Screen::generateView;
-    void generateView(League::Match match, int score1, int score2);
+    void generateView(const League::Match& match, int score1, int score2);
     // The forward button: the table in its after-match form.
     void showTable();
     bool onBack() override { return false; }

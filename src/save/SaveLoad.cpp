@@ -120,7 +120,8 @@ void removeLeftoverTemporary(const std::string& tmp) {
 // never replacing one that is there. The name, or empty with the reason in `why`.
 std::string keepAside(const std::string& dir, const std::string& path, std::string& why) {
     for (int k = 0; k < SaveLoad::kDamagedCopies; ++k) {
-        std::string name = std::string(kFileName) + ".damaged" + (k ? "." + std::to_string(k) : "");
+        std::string name = std::string(kFileName) + ".damaged";
+        if (k) name += "." + std::to_string(k);
         const std::string aside = dir + "/" + name;
         // A hard link cannot replace what is there; then the old name goes.
         if (::link(path.c_str(), aside.c_str()) == 0) {

@@ -139,6 +139,7 @@ TEST(RandomRanges, IntegersExcludeTheTopAndFloatsIncludeBothEnds) {
 TEST(RandomRanges, ASeedGivesTheSameDrawsEverywhere) {
     SeededRandom r(1);
     std::vector<int> ints;
+    ints.reserve(6);
     for (int i = 0; i < 6; ++i)
         ints.push_back(r.range(0, 10));
     EXPECT_EQ(ints, (std::vector<int>{8, 2, 0, 6, 4, 9}));
@@ -146,6 +147,7 @@ TEST(RandomRanges, ASeedGivesTheSameDrawsEverywhere) {
     EXPECT_EQ(r.range(1000, 1000000), 200665);
     EXPECT_EQ(r.range(INT_MIN, INT_MAX), 1993728435) << "a span wider than int";
     std::vector<float> floats;
+    floats.reserve(3);
     for (int i = 0; i < 3; ++i)
         floats.push_back(r.range(0.0f, 1.0f));
     EXPECT_EQ(floats, (std::vector<float>{0.756937087f, 0.591685116f, 0.973557055f}));

@@ -9,8 +9,8 @@ namespace {
 class Chances : public MatchFixture {
 protected:
     // The user's club at home; its first chance in minute 5, the footballer's minute given.
-    void setUpHome(ScriptedRandom& r, int shooter, std::vector<int> user = {5, 80, 81, 82, 83, 84, 85},
-                   std::vector<int> other = {86, 87, 88, 89, 79, 78, 77}) {
+    void setUpHome(ScriptedRandom& r, int shooter, const std::vector<int>& user = {5, 80, 81, 82, 83, 84, 85},
+                   const std::vector<int>& other = {86, 87, 88, 89, 79, 78, 77}) {
         push(r, setUpDraws(user, other, user, {shooter}));
         play(homeFixture());
         match().speed3x();

@@ -12,7 +12,7 @@ namespace {
 class MatchEnd : public MatchFixture {
 protected:
     // Plays today's fixture to the final whistle by the plan.
-    void playToTheEnd(std::map<int, Ending> endings = {}) {
+    void playToTheEnd(const std::map<int, Ending>& endings = {}) {
         auto& r = script(false); // the results screen's simulations draw freely
         push(r, wholeMatch(today, Plan{}, endings));
         play(today);

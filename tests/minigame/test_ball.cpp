@@ -8,7 +8,7 @@ namespace {
 class BallControl : public MiniGameFixture {
 protected:
     // A pass from (0, -4) to a team-mate at (0, 4); the ball's place drawn as the first one.
-    void passUpThePitch(std::vector<Vec3> defenders = {}) {
+    void passUpThePitch(const std::vector<Vec3>& defenders = {}) {
         onlyPassLayout(defenders, {{0, -4, 0}, {0, 4, 0}});
         auto script = std::make_unique<ScriptedRandom>(false);
         script->push({0, 0}); // layout and the ball's place

@@ -107,7 +107,7 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
 
     auto newCareerScreen = [](SaveProblems& t) { EXPECT_TRUE(t.d->visible("NewGameScreen/startNewGame")); };
     // The damaged file went to the copy `k`, byte for byte, and a new career starts.
-    auto keptAs = [newCareerScreen](int k, std::string bytes) {
+    auto keptAs = [newCareerScreen](int k, const std::string& bytes) {
         return [newCareerScreen, k, bytes](SaveProblems& t) {
             newCareerScreen(t);
             EXPECT_FALSE(fs::exists(t.file()));
@@ -117,7 +117,7 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
         };
     };
     // The file stays as it was, and a career played now is never saved over it.
-    auto leftAlone = [](std::string bytes, const char* refusal) {
+    auto leftAlone = [](const std::string& bytes, const char* refusal) {
         return [bytes, refusal](SaveProblems& t) {
             EXPECT_EQ(readFile(t.file()), bytes);
             t.signFirstOffer();
