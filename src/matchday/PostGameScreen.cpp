@@ -11,8 +11,8 @@ void PostGameScreen::wire(Wiring& w) const {
         "gamePanelHolder", gamePanelHolder)("tableScreen", tableScreen);
 }
 
-void PostGameScreen::Show(League::Match match, int score1, int score2) {
-    generateView(std::move(match), score1, score2);
+void PostGameScreen::Show(const League::Match& match, int score1, int score2) {
+    generateView(match, score1, score2);
     setShown(true);
 }
 

@@ -24,7 +24,7 @@ public:
     static constexpr Color kLoserScoreColor{0.03f, 0.03f, 0.03f, 1};
 
     // `score1` is the home club's (match.team1), `score2` the away club's.
-    void Show(League::Match match, int score1, int score2);
+    void Show(const League::Match& match, int score1, int score2);
     // Visible again as it was built; only the match hands it a day to close.
     void Show() override;
     using Screen::generateView;

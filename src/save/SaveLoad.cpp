@@ -122,7 +122,9 @@ std::string keepAside(const std::string& dir, const std::string& path, std::stri
     for (int k = 0; k < SaveLoad::kDamagedCopies; ++k) {
         std::string name = std::string(kFileName) + ".damaged";
         if (k) name += "." + std::to_string(k);
-        const std::string aside = dir + "/" + name;
+        std::string aside = dir;
+        aside += "/";
+        aside += name;
         // A hard link cannot replace what is there; then the old name goes.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             if (::unlink(path.c_str()) == 0) return name;
