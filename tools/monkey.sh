@@ -17,7 +17,7 @@ for ((run = 1; run <= runs; run++)); do
   data="$work/data$run"
   mkdir -p "$data"
   # A run plays, restarts (the save is read back) and plays on.
-  printf 'monkey %s\nrestart\nmonkey %s\nstate\n' "$actions" "$actions" >"$work/run$run.scn"
+  printf 'monkey %s %s\nrestart\nmonkey %s %s\nstate\n' "$actions" "$run" "$actions" "$((run + 100))" >"$work/run$run.scn"
   if ! timeout 600 ./build/asan/pitchlife-script --data-dir "$data" --seed "$run" "$work/run$run.scn" \
       >"$work/out$run.txt" 2>&1; then
     echo "monkey run $run (seed $run) failed:"

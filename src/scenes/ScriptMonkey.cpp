@@ -58,15 +58,18 @@ std::string randomText(std::mt19937_64& rng) {
 }
 
 bool monkey(ScriptContext& c, const ScriptLine& l, std::string& why) {
-    long long n = 0;
-    auto r = std::from_chars(l.word.data(), l.word.data() + l.word.size(), n);
-    if (r.ec != std::errc() || r.ptr != l.word.data() + l.word.size() || n < 0 || n > 1'000'000) {
-        why = "monkey needs a count of actions";
+    long long n = 0, seed = 1;
+    auto number = [](const std::string& s, long long& out) {
+        auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+        return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+    };
+    if (!number(l.word, n) || n < 0 || n > 1'000'000 || (l.hasRest && !number(l.rest, seed))) {
+        why = "monkey needs a count of actions and, if given, a seed";
         return false;
     }
     Driver& d = c.driver;
     // Its own generator: the game's draws stay those of the run's seed.
-    std::mt19937_64 rng(0x5eed ^ static_cast<unsigned long long>(n));
+    std::mt19937_64 rng(0x5eed ^ static_cast<unsigned long long>(seed));
     constexpr int kStuckFrames = 30 * 120; // two minutes of game time with nothing to touch
     int stuck = 0;
     for (long long i = 0; i < n; ++i) {
@@ -114,7 +117,7 @@ bool monkey(ScriptContext& c, const ScriptLine& l, std::string& why) {
 
 void registerMonkeyCommand() {
     ScriptCommands::add(
-        {"monkey", "N",
+        {"monkey", "N [SEED]",
          "N random actions of a restless user: taps, text, back, drags; fails when the game is "
          "left with no way on",
          monkey});
