@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -131,6 +132,15 @@ int main(int argc, char** argv) {
             Uint32 spent = SDL_GetTicks() - frameStart;
             Uint32 budget = 1000 / static_cast<Uint32>(Platform::targetFrameRate());
             if (spent < budget) SDL_Delay(budget - spent);
+            // Nothing moves and nothing is due: sleep until the next event (or until shortly
+            // before the next timer) instead of stepping an unchanged world.
+            if (int quiet = engine.quietFrames(); quiet > 0 && running) {
+                Uint32 from = SDL_GetTicks();
+                SDL_WaitEventTimeout(nullptr,
+                                     quiet == Engine::kQuietForever ? -1 : quiet * static_cast<int>(budget));
+                engine.skipFrames(
+                    static_cast<int>(std::min<Uint32>(quiet, (SDL_GetTicks() - from) / budget)));
+            }
         }
     }
     SdlRenderer::closeFonts();

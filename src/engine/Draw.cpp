@@ -14,19 +14,22 @@ Color tinted(Color c, float k) {
 struct Walker {
     DrawList& out;
 
-    void walk(const GameObject& o, Rect parent, Rect clip, bool isLayerRoot) {
+    // `button` is the nearest Button on the object's parent or above it, for the look of labels
+    // on a disabled one.
+    void walk(const GameObject& o, Rect parent, Rect clip, bool isLayerRoot, const Button* button) {
         if (!o.activeSelf() || o.pendingDestroy()) return;
         if (!isLayerRoot && o.getComponent<Layer>()) return; // drawn in its own turn
+        if (auto* b = o.getComponent<Button>()) button = b;
         Rect r = UISystem::rectIn(o, parent);
-        bool inside = r.intersect(clip).w > 0 && r.intersect(clip).h > 0;
-        if (inside) emit(o, r, clip);
+        Rect seen = r.intersect(clip);
+        if (seen.w > 0 && seen.h > 0) emit(o, r, clip, button);
         if (o.getComponent<ScrollView>()) clip = clip.intersect(r);
         if (clip.w <= 0 || clip.h <= 0) return;
         for (auto& ch : o.children())
-            walk(*ch, r, clip, false);
+            walk(*ch, r, clip, false, button);
     }
 
-    void emit(const GameObject& o, Rect r, Rect clip) {
+    void emit(const GameObject& o, Rect r, Rect clip, const Button* button) {
         if (auto* img = o.getComponent<Image>(); img && img->enabled() && img->color.a > 0) {
             DrawCmd c;
             c.rect = r;
@@ -53,7 +56,7 @@ struct Walker {
             c.align = lab->align;
             c.wrap = lab->wrap;
             c.rich = lab->richText;
-            if (auto* b = o.getComponentInParent<Button>(); b && !b->interactable) c.color.a *= 0.6f;
+            if (button && !button->interactable) c.color.a *= 0.6f;
             out.cmds.push_back(std::move(c));
         }
         if (auto* f = o.getComponent<InputField>(); f && f->enabled()) {
@@ -73,6 +76,14 @@ struct Walker {
     }
 };
 
+// World objects with a sprite, in tree order; UI layers and inactive subtrees are skipped whole.
+template <class F> void visitWorld(GameObject& o, F& fn) {
+    if (!o.activeSelf() || o.pendingDestroy() || o.getComponent<Layer>()) return;
+    fn(o);
+    for (auto& ch : o.children())
+        visitWorld(*ch, fn);
+}
+
 void drawWorld(Scene& scene, DrawList& out) {
     Camera* cam = Camera::main();
     if (!cam || cam->scene() != &scene) return;
@@ -83,9 +94,9 @@ void drawWorld(Scene& scene, DrawList& out) {
     };
     std::vector<Item> items;
     size_t seq = 0;
-    scene.root().visit([&](GameObject& o) {
+    auto sprite = [&](GameObject& o) {
         auto* s = o.getComponent<SpriteRenderer>();
-        if (!s || !s->enabled() || !o.activeInHierarchy() || UISystem::layerOf(o)) return;
+        if (!s || !s->enabled()) return;
         Vec2 p = o.worldPosition();
         Vec2 half = s->size * (0.5f * o.scale);
         Vec2 a = cam->worldToScreen({p.x - half.x, p.y + half.y});
@@ -97,10 +108,20 @@ void drawWorld(Scene& scene, DrawList& out) {
         c.circle = s->shape == SpriteRenderer::Circle;
         c.angle = -o.rotation; // world rotations run counter-clockwise, the screen's clockwise
         items.push_back({s->order, seq++, std::move(c)});
-    });
+    };
+    for (auto& top : scene.root().children())
+        visitWorld(*top, sprite);
     std::stable_sort(items.begin(), items.end(), [](auto& x, auto& y) { return x.order < y.order; });
     for (auto& i : items)
         out.cmds.push_back(std::move(i.cmd));
+}
+
+// Whether a command paints every pixel of the screen with one opaque colour.
+bool coversScreen(const DrawCmd& c) {
+    const Rect screen{0, 0, kRefWidth, kRefHeight};
+    return c.kind == DrawCmd::Fill && c.picture.empty() && c.color.a >= 1 && c.fill >= 1 && c.radius <= 0 &&
+           !c.circle && c.angle == 0 && c.clip == screen && c.rect.x <= 0 && c.rect.y <= 0 &&
+           c.rect.x + c.rect.w >= kRefWidth && c.rect.y + c.rect.h >= kRefHeight;
 }
 } // namespace
 
@@ -109,15 +130,24 @@ DrawList buildDrawList(Scene& scene) {
     out.clear = Color::hex(0x0B3D1E);
     drawWorld(scene, out);
     std::vector<std::pair<Layer*, GameObject*>> layers;
-    scene.root().visit([&](GameObject& o) {
-        if (auto* l = o.getComponent<Layer>(); l && l->drawn && l->enabled() && o.activeInHierarchy())
-            layers.emplace_back(l, &o);
+    scene.root().visitActive([&](GameObject& o) {
+        if (auto* l = o.getComponent<Layer>(); l && l->drawn && l->enabled()) layers.emplace_back(l, &o);
     });
     std::stable_sort(layers.begin(), layers.end(),
                      [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
     Walker w{out};
     const Rect screen{0, 0, kRefWidth, kRefHeight};
-    for (auto& [l, o] : layers)
-        w.walk(*o, screen, screen, true);
+    for (auto& [l, o] : layers) {
+        const Button* above = o->parent() ? o->parent()->getComponentInParent<Button>() : nullptr;
+        w.walk(*o, screen, screen, true, above);
+    }
+    // What lies under an opaque full-screen fill (a screen's background) never shows: start the
+    // frame with that colour instead.
+    for (size_t i = out.cmds.size(); i-- > 0;)
+        if (coversScreen(out.cmds[i])) {
+            out.clear = out.cmds[i].color;
+            out.cmds.erase(out.cmds.begin(), out.cmds.begin() + static_cast<long>(i) + 1);
+            break;
+        }
     return out;
 }
