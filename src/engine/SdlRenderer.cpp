@@ -6,13 +6,27 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
+// TTF_SetFontSize came with SDL_ttf 2.0.18; older ones open a font per size instead.
+#if SDL_TTF_MAJOR_VERSION > 2 ||                                                                             \
+    (SDL_TTF_MAJOR_VERSION == 2 && (SDL_TTF_MINOR_VERSION > 0 || SDL_TTF_PATCHLEVEL >= 18))
+#define PITCHLIFE_TTF_RESIZES 1
+#else
+#define PITCHLIFE_TTF_RESIZES 0
+#endif
+
 namespace {
+// The two faces, each file opened once. A face serves every size: it is set to the size asked
+// for (which empties SDL_ttf's glyph cache, so the renderer makes its texts grouped by size).
 struct Fonts {
     std::string regular, bold;
-    std::map<std::pair<int, bool>, TTF_Font*> open;
+    TTF_Font* face[2] = {nullptr, nullptr}; // regular, bold (the same font when bold is missing)
+    int size[2] = {0, 0};
+    std::map<std::pair<int, bool>, TTF_Font*> sized; // without TTF_SetFontSize
     bool ready = false;
 };
 Fonts& fonts() {
@@ -36,11 +50,22 @@ std::string findFont(const char* file) {
 TTF_Font* font(int px, bool bold) {
     auto& f = fonts();
     px = std::clamp(px, 4, 400);
+#if PITCHLIFE_TTF_RESIZES
+    TTF_Font* face = f.face[bold ? 1 : 0];
+    if (face && f.size[bold ? 1 : 0] != px) {
+        TTF_SetFontSize(face, px);
+        // Both slots may hold the same font.
+        for (int i = 0; i < 2; ++i)
+            if (f.face[i] == face) f.size[i] = px;
+    }
+    return face;
+#else
     auto key = std::make_pair(px, bold);
-    if (auto it = f.open.find(key); it != f.open.end()) return it->second;
+    if (auto it = f.sized.find(key); it != f.sized.end()) return it->second;
     TTF_Font* font = TTF_OpenFont((bold ? f.bold : f.regular).c_str(), px);
-    f.open[key] = font;
+    f.sized[key] = font;
     return font;
+#endif
 }
 
 SDL_Color toSdl(Color c) {
@@ -93,15 +118,29 @@ bool SdlRenderer::initFonts() {
         Log::write("Font DejaVuSans.ttf not found; text is not drawn");
         return false;
     }
+#if PITCHLIFE_TTF_RESIZES
+    constexpr int kFirstSize = 24;
+    f.face[0] = TTF_OpenFont(f.regular.c_str(), kFirstSize);
+    f.face[1] = f.bold == f.regular ? f.face[0] : TTF_OpenFont(f.bold.c_str(), kFirstSize);
+    if (!f.face[1]) f.face[1] = f.face[0];
+    f.size[0] = f.size[1] = kFirstSize;
+    if (!f.face[0]) {
+        Log::write(std::string("Cannot open ") + f.regular + ": " + TTF_GetError());
+        return false;
+    }
+#endif
     f.ready = true;
     return true;
 }
 
 void SdlRenderer::closeFonts() {
     auto& f = fonts();
-    for (auto& [k, font] : f.open)
+    if (f.face[1] && f.face[1] != f.face[0]) TTF_CloseFont(f.face[1]);
+    if (f.face[0]) TTF_CloseFont(f.face[0]);
+    f.face[0] = f.face[1] = nullptr;
+    for (auto& [k, font] : f.sized)
         if (font) TTF_CloseFont(font);
-    f.open.clear();
+    f.sized.clear();
     f.ready = false;
     if (TTF_WasInit()) TTF_Quit();
 }
@@ -116,6 +155,8 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(t.tex);
     for (auto& [k, p] : pictures_)
         SDL_DestroyTexture(p.first);
+    for (auto& [k, c] : corners_)
+        SDL_DestroyTexture(c.tex);
 }
 
 SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
@@ -138,23 +179,227 @@ void SdlRenderer::render(const DrawList& list) {
     vp_.ox = (w - kRefWidth * vp_.scale) / 2;
     vp_.oy = (h - kRefHeight * vp_.scale) / 2;
 
+    // The texts this frame lacks, made grouped by face and size, so each face changes size at
+    // most once per size (a change of size empties its glyph cache).
+    std::vector<TextTexture*> textures(list.cmds.size(), nullptr);
+    struct Missing {
+        size_t cmd;
+        int px, wrap;
+        std::string key;
+    };
+    std::vector<Missing> missing;
+    for (size_t i = 0; i < list.cmds.size(); ++i) {
+        const DrawCmd& c = list.cmds[i];
+        if (c.kind != DrawCmd::Text) continue;
+        int px = textPixels(c);
+        if (px < 4 || toOutput(c.rect).w <= 0) continue;
+        int wrap = wrapWidth(c);
+        std::string key = textKey(c, px, wrap);
+        if (auto it = texts_.find(key); it != texts_.end()) {
+            it->second.lastUsed = frame_;
+            textures[i] = &it->second;
+        } else {
+            missing.push_back({i, px, wrap, std::move(key)});
+        }
+    }
+    std::stable_sort(missing.begin(), missing.end(), [&](const Missing& a, const Missing& b) {
+        bool ba = list.cmds[a.cmd].bold, bb = list.cmds[b.cmd].bold;
+        return ba != bb ? ba < bb : a.px < b.px;
+    });
+    for (auto& m : missing) {
+        // The same text twice in one frame is made once.
+        auto it = texts_.find(m.key);
+        textures[m.cmd] = it != texts_.end() ? &it->second : makeText(list.cmds[m.cmd], m.px, m.wrap, m.key);
+    }
+
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
     SDL_Rect view = toOutput({0, 0, kRefWidth, kRefHeight});
     SDL_Color bg = toSdl(list.clear);
-    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(r_, &view);
-    for (auto& c : list.cmds) {
+    if (view.x <= 0 && view.y <= 0 && view.x + view.w >= w && view.y + view.h >= h) {
+        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(r_);
+    } else {
+        // Black bars beside the 9:16 area.
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);
+        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(r_, &view);
+    }
+    for (size_t i = 0; i < list.cmds.size(); ++i) {
+        const DrawCmd& c = list.cmds[i];
         SDL_Rect clip = toOutput(c.clip);
         SDL_RenderSetClipRect(r_, &clip);
         if (c.kind == DrawCmd::Fill)
             fill(c);
-        else
-            text(c);
+        else if (textures[i])
+            text(c, textures[i]);
     }
     SDL_RenderSetClipRect(r_, nullptr);
     evictOldTexts();
+}
+
+namespace {
+constexpr int kSteps = 8;
+// Around each corner's square, room for arc points that land on its edge.
+constexpr int kCornerPad = 1;
+
+// The points of the four corner arcs of a rounded rectangle, as the fan runs through them.
+std::array<SDL_FPoint, 4 * (kSteps + 1)> arcPoints(SDL_FRect r, float radius) {
+    struct Unit {
+        float c[4 * (kSteps + 1)], s[4 * (kSteps + 1)];
+    };
+    static const Unit unit = [] {
+        Unit u{};
+        for (int q = 0; q < 4; ++q)
+            for (int i = 0; i <= kSteps; ++i) {
+                float a = (q * 90.0f + i * 90.0f / kSteps) * 3.14159265f / 180.0f;
+                u.c[q * (kSteps + 1) + i] = std::cos(a);
+                u.s[q * (kSteps + 1) + i] = std::sin(a);
+            }
+        return u;
+    }();
+    const float cx[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
+    const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
+    std::array<SDL_FPoint, 4 * (kSteps + 1)> out;
+    for (int q = 0; q < 4; ++q)
+        for (int i = 0; i <= kSteps; ++i) {
+            int n = q * (kSteps + 1) + i;
+            out[n] = {cx[q] + unit.c[n] * radius, cy[q] - unit.s[n] * radius};
+        }
+    return out;
+}
+
+// The corners' squares of side k of a whole-pixel rectangle: top right, top left, bottom left,
+// bottom right, as the arcs come.
+std::array<SDL_Point, 4> cornerOrigins(int x, int y, int w, int h, int k) {
+    return {{{x + w - k, y}, {x, y}, {x, y + h - k}, {x + w - k, y + h - k}}};
+}
+} // namespace
+
+void SdlRenderer::fan(SDL_FRect r, float radius, SDL_Color col) {
+    // A fan around the centre through the four corner arcs.
+    auto arcs = arcPoints(r, radius);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    v.push_back({{r.x + r.w / 2, r.y + r.h / 2}, col, {0, 0}});
+    for (const SDL_FPoint& p : arcs)
+        v.push_back({p, col, {0, 0}});
+    int n = static_cast<int>(v.size()) - 1;
+    for (int i = 1; i <= n; ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i == n ? 1 : i + 1);
+    }
+    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+namespace {
+using Shape = std::array<SDL_Point, 4 * (kSteps + 1)>;
+
+// The software renderer truncates vertices to whole pixels: the shape of the corners a fan
+// through r would draw, each point from its corner's square.
+Shape cornerShape(int x, int y, int w, int h, float radius, int k) {
+    auto arcs = arcPoints(
+        {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, radius);
+    auto origin = cornerOrigins(x, y, w, h, k);
+    Shape shape;
+    for (int n = 0; n < 4 * (kSteps + 1); ++n) {
+        const SDL_Point& o = origin[n / (kSteps + 1)];
+        shape[n] = {static_cast<int>(arcs[n].x) - o.x, static_cast<int>(arcs[n].y) - o.y};
+    }
+    return shape;
+}
+
+bool sameShape(const Shape& a, const Shape& b) {
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+    return true;
+}
+} // namespace
+
+const SdlRenderer::Corners* SdlRenderer::corners(float radius) {
+    static_assert(std::is_same_v<CornerShape, Shape>);
+    if (cornersScale_ != vp_.scale) {
+        // Another window size brings other radii.
+        for (auto& [k, c] : corners_)
+            SDL_DestroyTexture(c.tex);
+        corners_.clear();
+        cornersScale_ = vp_.scale;
+    }
+    long key = std::lround(radius * 16);
+    if (auto it = corners_.find(key); it != corners_.end()) return it->second.tex ? &it->second : nullptr;
+    Corners& c = corners_[key];
+    if (!SDL_RenderTargetSupported(r_)) return nullptr;
+    const int k = static_cast<int>(std::ceil(radius));
+    c.quarter = k;
+    // The corners of a square panel where panels stand, so they are the pixels a fan draws
+    // there; a panel whose corners come out otherwise is drawn as a fan.
+    constexpr int kWhere = 512;
+    c.shape = cornerShape(kWhere, kWhere, 2 * k, 2 * k, radius, k);
+    int side = 2 * k + 2 * kCornerPad;
+    c.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
+    if (!c.tex) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    auto origin = cornerOrigins(kCornerPad, kCornerPad, 2 * k, 2 * k, k);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    float mid = static_cast<float>(kCornerPad + k);
+    v.push_back({{mid, mid}, white, {0, 0}});
+    for (int n = 0; n < 4 * (kSteps + 1); ++n) {
+        const SDL_Point& o = origin[n / (kSteps + 1)];
+        v.push_back({{static_cast<float>(o.x + c.shape[n].x), static_cast<float>(o.y + c.shape[n].y)},
+                     white,
+                     {0, 0}});
+    }
+    int n = static_cast<int>(v.size()) - 1;
+    for (int i = 1; i <= n; ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i == n ? 1 : i + 1);
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(r_);
+    SDL_SetRenderTarget(r_, c.tex);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 0);
+    SDL_RenderClear(r_);
+    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(r_, before);
+    SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
+    return &c;
+}
+
+bool SdlRenderer::cornersFromCache(const SDL_Rect& r, float radius, SDL_Color col) {
+    const int k = static_cast<int>(std::ceil(radius));
+    if (2 * k > std::min(r.w, r.h)) return false;
+    // Making the corners draws into a texture: the clip rectangle comes back afterwards.
+    SDL_Rect clip;
+    bool clipped = SDL_RenderIsClipEnabled(r_);
+    SDL_RenderGetClipRect(r_, &clip);
+    const Corners* c = corners(radius);
+    SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
+    if (!c || !sameShape(c->shape, cornerShape(r.x, r.y, r.w, r.h, radius, k))) return false;
+    const int p = kCornerPad;
+    auto dst = cornerOrigins(r.x, r.y, r.w, r.h, k);
+    auto src = cornerOrigins(p, p, 2 * k, 2 * k, k);
+    SDL_SetTextureColorMod(c->tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(c->tex, 255);
+    for (int i = 0; i < 4; ++i) {
+        SDL_Rect from{src[i].x, src[i].y, k, k}, to{dst[i].x, dst[i].y, k, k};
+        SDL_RenderCopy(r_, c->tex, &from, &to);
+    }
+    // The rest is a cross of plain rectangles.
+    const SDL_Rect cross[3] = {{r.x + k, r.y, r.w - 2 * k, r.h},
+                               {r.x, r.y + k, k, r.h - 2 * k},
+                               {r.x + r.w - k, r.y + k, k, r.h - 2 * k}};
+    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, 255);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& part : cross)
+        if (part.w > 0 && part.h > 0) SDL_RenderFillRect(r_, &part);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SdlRenderer::roundedRect(SDL_FRect r, float radius, SDL_Color col, bool circle) {
@@ -165,27 +410,12 @@ void SdlRenderer::roundedRect(SDL_FRect r, float radius, SDL_Color col, bool cir
         SDL_RenderFillRectF(r_, &r);
         return;
     }
-    // A fan around the centre through the four corner arcs.
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    SDL_FPoint centre{r.x + r.w / 2, r.y + r.h / 2};
-    v.push_back({centre, col, {0, 0}});
-    const int steps = 8;
-    const float cx[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
-    const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
-    for (int q = 0; q < 4; ++q)
-        for (int s = 0; s <= steps; ++s) {
-            float a = (q * 90.0f + s * 90.0f / steps) * 3.14159265f / 180.0f;
-            v.push_back({{cx[q] + std::cos(a) * radius, cy[q] - std::sin(a) * radius}, col, {0, 0}});
-        }
-    int n = static_cast<int>(v.size()) - 1;
-    for (int i = 1; i <= n; ++i) {
-        idx.push_back(0);
-        idx.push_back(i);
-        idx.push_back(i == n ? 1 : i + 1);
-    }
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    // Opaque panels from the cached corners; see-through ones blend differently as a fan.
+    SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                   static_cast<int>(r.h)};
+    if (col.a == 255 && cornersFromCache(whole, radius, col)) return;
+    ++fans_;
+    fan(r, radius, col);
 }
 
 SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {
@@ -233,7 +463,15 @@ void SdlRenderer::fill(const DrawCmd& c) {
     }
 }
 
-SdlRenderer::TextTexture* SdlRenderer::textTexture(const DrawCmd& c, int px, int wrapWidth) {
+int SdlRenderer::textPixels(const DrawCmd& c) const {
+    return static_cast<int>(std::lround(c.fontSize * vp_.scale));
+}
+
+int SdlRenderer::wrapWidth(const DrawCmd& c) const {
+    return c.wrap ? toOutput(c.rect).w : 0;
+}
+
+std::string SdlRenderer::textKey(const DrawCmd& c, int px, int wrapWidth) const {
     std::string key = c.text;
     key += '\x1f';
     key += std::to_string(px) + (c.bold ? "b" : "r") + (c.rich ? "m" : "p") + std::to_string(wrapWidth);
@@ -244,13 +482,15 @@ SdlRenderer::TextTexture* SdlRenderer::textTexture(const DrawCmd& c, int px, int
            (c.align == TextAlign::Left    ? "L"
             : c.align == TextAlign::Right ? "R"
                                           : "C");
-    if (auto it = texts_.find(key); it != texts_.end()) {
-        it->second.lastUsed = frame_;
-        return &it->second;
-    }
+    return key;
+}
+
+SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wrapWidth,
+                                                const std::string& key) {
     TTF_Font* f = fonts().ready ? font(px, c.bold) : nullptr;
     if (!f) return nullptr;
     ++textRenders_;
+    SDL_Color base = toSdl(c.color);
     auto runs = c.rich ? Label::parseMarkup(c.text, c.color) : std::vector<Label::Run>{{c.text, c.color}};
     auto pieces = splitWords(runs);
     // Lay the pieces out into lines.
@@ -303,15 +543,12 @@ SdlRenderer::TextTexture* SdlRenderer::textTexture(const DrawCmd& c, int px, int
     SDL_FreeSurface(surf);
     if (!t.tex) return nullptr;
     SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    textBytes_ += static_cast<size_t>(t.w) * t.h * 4;
     return &(texts_[key] = t);
 }
 
-void SdlRenderer::text(const DrawCmd& c) {
+void SdlRenderer::text(const DrawCmd& c, TextTexture* t) {
     SDL_Rect out = toOutput(c.rect);
-    int px = static_cast<int>(std::lround(c.fontSize * vp_.scale));
-    if (px < 4 || out.w <= 0) return;
-    TextTexture* t = textTexture(c, px, c.wrap ? out.w : 0);
-    if (!t) return;
     // A line too long for its box is shrunk to fit rather than cut off.
     float k = std::min(1.0f, static_cast<float>(out.w) / t->w);
     if (c.wrap) k = std::min(k, static_cast<float>(out.h) / t->h);
@@ -325,15 +562,19 @@ void SdlRenderer::text(const DrawCmd& c) {
 }
 
 void SdlRenderer::evictOldTexts() {
-    // Labels whose text changed leave textures behind; drop those unused for a while.
-    if (texts_.size() < 512) return;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > 2) {
-            SDL_DestroyTexture(it->second.tex);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
+    // Labels whose text changed leave textures behind; past the budget, drop the least recently
+    // used, never one this frame shows, so going back to a screen finds its texts still made.
+    if (textBytes_ <= kTextBudget) return;
+    std::vector<std::pair<uint64_t, std::string>> old;
+    for (auto& [key, t] : texts_)
+        if (t.lastUsed != frame_) old.emplace_back(t.lastUsed, key);
+    std::sort(old.begin(), old.end());
+    for (auto& [used, key] : old) {
+        if (textBytes_ <= kTextBudget * 3 / 4) break;
+        auto it = texts_.find(key);
+        textBytes_ -= static_cast<size_t>(it->second.w) * it->second.h * 4;
+        SDL_DestroyTexture(it->second.tex);
+        texts_.erase(it);
     }
 }
 
