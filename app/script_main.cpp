@@ -5,6 +5,7 @@
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/PngShot.h"
 #include "engine/SdlRenderer.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScriptCommands.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     {
         Driver d(dataDir, static_cast<uint64_t>(seed), scene);
         d.start();
-        ScriptContext ctx{d, std::cout, shots};
+        ScriptContext ctx{d, std::cout, shots, writePng};
         status = ScriptCommands::run(src, ctx);
     }
     SdlRenderer::closeFonts();

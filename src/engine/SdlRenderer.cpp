@@ -3,8 +3,6 @@
 #include "engine/Log.h"
 #include "engine/Picture.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -578,25 +576,19 @@ void SdlRenderer::evictOldTexts() {
     }
 }
 
-bool SdlRenderer::savePng(const DrawList& list, const std::string& path, int width, int height,
-                          std::string* error) {
+SDL_Surface* SdlRenderer::renderToSurface(const DrawList& list, int width, int height, std::string* error) {
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surf) {
+    SDL_Renderer* soft = surf ? SDL_CreateSoftwareRenderer(surf) : nullptr;
+    if (!soft) {
         if (error) *error = SDL_GetError();
-        return false;
+        SDL_FreeSurface(surf);
+        return nullptr;
     }
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surf);
-    bool ok = soft != nullptr;
-    if (ok) {
-        {
-            SdlRenderer r(soft);
-            r.render(list);
-        }
-        SDL_RenderFlush(soft);
-        ok = IMG_SavePNG(surf, path.c_str()) == 0;
-        SDL_DestroyRenderer(soft);
+    {
+        SdlRenderer r(soft);
+        r.render(list);
     }
-    if (!ok && error) *error = SDL_GetError();
-    SDL_FreeSurface(surf);
-    return ok;
+    SDL_RenderFlush(soft);
+    SDL_DestroyRenderer(soft);
+    return surf;
 }

@@ -36,9 +36,9 @@ public:
     // Closes the fonts (at the end of the program).
     static void closeFonts();
 
-    // Draws one list on a software renderer and writes it as a PNG.
-    static bool savePng(const DrawList& list, const std::string& path, int width, int height,
-                        std::string* error);
+    // Draws one list on a software renderer into a new RGBA surface (the caller frees it); null
+    // with the reason in `error` when SDL cannot make one. PngShot.h writes it out.
+    static SDL_Surface* renderToSurface(const DrawList& list, int width, int height, std::string* error);
 
     // Text textures are dropped, least recently used first, beyond this many bytes of pixels.
     static constexpr size_t kTextBudget = 24u << 20;

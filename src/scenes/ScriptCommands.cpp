@@ -1,7 +1,6 @@
 #include "scenes/ScriptCommands.h"
 
 #include "engine/Log.h"
-#include "engine/SdlRenderer.h"
 #include "scenes/ScriptState.h"
 
 #include <cctype>
@@ -149,10 +148,14 @@ std::vector<ScriptCommand> builtIns() {
                  why = "shot needs a plain file name";
                  return false;
              }
+             if (!c.writeShot) {
+                 why = "this program writes no screenshots";
+                 return false;
+             }
              std::error_code ec;
              std::filesystem::create_directories(c.shotsDir, ec);
-             return SdlRenderer::savePng(c.driver.engine().drawList(), c.shotsDir + "/" + l.word + ".png",
-                                         540, 960, &why);
+             return c.writeShot(c.driver.engine().drawList(), c.shotsDir + "/" + l.word + ".png", 540, 960,
+                                &why);
          }},
         {"restart", "", "close the app and start it again with the same data directory",
          [](ScriptContext& c, const ScriptLine&, std::string&) {
