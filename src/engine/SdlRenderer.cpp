@@ -328,56 +328,54 @@ const SdlRenderer::Corners* SdlRenderer::corners(float radius) {
     long key = std::lround(radius * 16);
     if (auto it = corners_.find(key); it != corners_.end()) return it->second.tex ? &it->second : nullptr;
     Corners& c = corners_[key];
-    if (!SDL_RenderTargetSupported(r_)) return nullptr;
     const int k = static_cast<int>(std::ceil(radius));
     c.quarter = k;
     // The corners of a square panel where panels stand, so they are the pixels a fan draws
     // there; a panel whose corners come out otherwise is drawn as a fan.
     constexpr int kWhere = 512;
     c.shape = cornerShape(kWhere, kWhere, 2 * k, 2 * k, radius, k);
+    // Drawn by SDL's software rasteriser, the one the screenshots and the software window use,
+    // and uploaded once: no render target, which would stall a GPU renderer mid-frame.
     int side = 2 * k + 2 * kCornerPad;
-    c.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, side, side);
-    if (!c.tex) return nullptr;
-    const SDL_Color white{255, 255, 255, 255};
-    auto origin = cornerOrigins(kCornerPad, kCornerPad, 2 * k, 2 * k, k);
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    float mid = static_cast<float>(kCornerPad + k);
-    v.push_back({{mid, mid}, white, {0, 0}});
-    for (int n = 0; n < 4 * (kSteps + 1); ++n) {
-        const SDL_Point& o = origin[n / (kSteps + 1)];
-        v.push_back({{static_cast<float>(o.x + c.shape[n].x), static_cast<float>(o.y + c.shape[n].y)},
-                     white,
-                     {0, 0}});
+    SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* soft = disc ? SDL_CreateSoftwareRenderer(disc) : nullptr;
+    if (soft) {
+        const SDL_Color white{255, 255, 255, 255};
+        auto origin = cornerOrigins(kCornerPad, kCornerPad, 2 * k, 2 * k, k);
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        float mid = static_cast<float>(kCornerPad + k);
+        v.push_back({{mid, mid}, white, {0, 0}});
+        for (int n = 0; n < 4 * (kSteps + 1); ++n) {
+            const SDL_Point& o = origin[n / (kSteps + 1)];
+            v.push_back({{static_cast<float>(o.x + c.shape[n].x), static_cast<float>(o.y + c.shape[n].y)},
+                         white,
+                         {0, 0}});
+        }
+        int n = static_cast<int>(v.size()) - 1;
+        for (int i = 1; i <= n; ++i) {
+            idx.push_back(0);
+            idx.push_back(i);
+            idx.push_back(i == n ? 1 : i + 1);
+        }
+        SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(soft, 255, 255, 255, 0);
+        SDL_RenderClear(soft);
+        SDL_RenderGeometry(soft, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+        SDL_RenderFlush(soft);
+        SDL_DestroyRenderer(soft);
+        c.tex = SDL_CreateTextureFromSurface(r_, disc);
+        if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
     }
-    int n = static_cast<int>(v.size()) - 1;
-    for (int i = 1; i <= n; ++i) {
-        idx.push_back(0);
-        idx.push_back(i);
-        idx.push_back(i == n ? 1 : i + 1);
-    }
-    SDL_Texture* before = SDL_GetRenderTarget(r_);
-    SDL_SetRenderTarget(r_, c.tex);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 255, 255, 255, 0);
-    SDL_RenderClear(r_);
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(r_, before);
-    SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
-    return &c;
+    SDL_FreeSurface(disc);
+    return c.tex ? &c : nullptr;
 }
 
 bool SdlRenderer::cornersFromCache(const SDL_Rect& r, float radius, SDL_Color col) {
     const int k = static_cast<int>(std::ceil(radius));
     if (2 * k > std::min(r.w, r.h)) return false;
-    // Making the corners draws into a texture: the clip rectangle comes back afterwards.
-    SDL_Rect clip;
-    bool clipped = SDL_RenderIsClipEnabled(r_);
-    SDL_RenderGetClipRect(r_, &clip);
     const Corners* c = corners(radius);
-    SDL_RenderSetClipRect(r_, clipped ? &clip : nullptr);
     if (!c || !sameShape(c->shape, cornerShape(r.x, r.y, r.w, r.h, radius, k))) return false;
     const int p = kCornerPad;
     auto dst = cornerOrigins(r.x, r.y, r.w, r.h, k);
