@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/LayoutCommands.h"
 #include "scenes/MainScene.h"
 
 void registerGameScenes() {
@@ -18,4 +19,5 @@ void registerGameScenes() {
         kStartupScene, [](Scene& s) { s.add("loading")->addComponent<loading>()->mainScene = kMainScene; });
     Engine::registerScene(kMainScene, buildMainScene);
     Engine::registerScene("Demo", buildDemoScene);
+    registerLayoutCommands();
 }
