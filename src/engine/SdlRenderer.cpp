@@ -390,10 +390,14 @@ bool SdlRenderer::cornersFromCache(const SDL_Rect& r, float radius, SDL_Color co
     const SDL_Rect cross[3] = {{r.x + k, r.y, r.w - 2 * k, r.h},
                                {r.x, r.y + k, k, r.h - 2 * k},
                                {r.x + r.w - k, r.y + k, k, r.h - 2 * k}};
+    SDL_Rect parts[3];
+    int n = 0;
+    for (const SDL_Rect& part : cross)
+        if (part.w > 0 && part.h > 0) parts[n++] = part;
+    // Opaque: no need to read what lies below (one draw for the three).
     SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, 255);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    for (const SDL_Rect& part : cross)
-        if (part.w > 0 && part.h > 0) SDL_RenderFillRect(r_, &part);
+    SDL_RenderFillRects(r_, parts, n);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     return true;
 }
@@ -403,7 +407,9 @@ void SdlRenderer::roundedRect(SDL_FRect r, float radius, SDL_Color col, bool cir
     radius = std::min({radius, r.w / 2, r.h / 2});
     if (radius < 1) {
         SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+        if (col.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(r_, &r);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         return;
     }
     // Opaque panels from the cached corners; see-through ones blend differently as a fan.
