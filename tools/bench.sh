@@ -148,8 +148,8 @@ scrolling() {
 renderer=""
 for round in $(seq "$rounds"); do
   echo "round $round of $rounds" >&2
-  # First frames: a fresh data directory, then a saved career.
-  for _ in 1 2; do
+  # First frames: a fresh data directory, then a saved career; cheap, so four of each.
+  for _ in 1 2 3 4; do
     first_frame bare.first 1 "$bare"
     rm -rf "$work/fresh" && mkdir -p "$work/fresh"
     first_frame game.fresh "" "$game" --data-dir "$work/fresh"
@@ -172,6 +172,11 @@ for round in $(seq "$rounds"); do
   sample_cpu bare.idle
   peak_rss bare.rss
   rss_split bare
+  stop
+  start "$bare" --texture
+  sleep 2
+  peak_rss textured.rss
+  rss_split textured
   stop
 
   scrolling game.gl "$game" --data-dir "$work/fresh"
@@ -203,12 +208,16 @@ row "CPU while the screen changes every frame, software" % game.sw bare.sw
 g=$(median game.rss)
 b=$(median bare.rss)
 printf "| peak RSS | %s MB | %s MB | %+.1f MB |\n" "$g" "$b" "$(awk -v a="$g" -v b="$b" 'BEGIN { print a - b }')"
+t=$(median textured.rss)
 echo
+echo "The bare window drawing one small texture a frame peaks at $t MB ($(awk -v a="$g" -v b="$t" 'BEGIN { printf "%+.1f", a - b }') MB for the game):"
+echo "the GL driver compiles its first shader then."
 echo "Empty frames presented before the first drawn one: fresh $(median game.fresh.blank), saved $(median game.saved.blank)."
 echo
 echo "Resident memory of the last idle run, MB:"
 echo
-echo "| part | Pitchlife | bare window |"
-echo "|---|---|---|"
-join -t $'\t' -a 1 -a 2 -e 0 -o 0,1.2,2.2 "$work/split.game" "$work/split.bare" |
-  awk -F '\t' '{ printf "| %s | %s | %s |\n", $1, $2, $3 }'
+echo "| part | Pitchlife | bare window | bare window, one texture |"
+echo "|---|---|---|---|"
+join -t $'\t' -a 1 -a 2 -e 0 -o 0,1.2,2.2 "$work/split.game" "$work/split.bare" >"$work/split.two"
+join -t $'\t' -a 1 -a 2 -e 0 -o 0,1.2,1.3,2.2 "$work/split.two" "$work/split.textured" |
+  awk -F '\t' '{ printf "| %s | %s | %s | %s |\n", $1, $2, $3, $4 }'
