@@ -4,11 +4,13 @@
 # reference, run interleaved under one Xvfb; each figure is the median of the rounds.
 #   bash tools/bench.sh            BENCH_ROUNDS (5) rounds, BENCH_SECONDS (8) s per CPU sample
 #   BENCH_GAME=/path/to/pitchlife  measures another build of the game (an older one, say)
+#   BENCH_CORES=N                  the machine's cores, for the llvmpipe-on-N-threads row (2)
 # The machine may be shared and noisy: read the ratios rather than the absolute times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${BENCH_ROUNDS:-5}
 seconds=${BENCH_SECONDS:-8}
+cores=${BENCH_CORES:-2} # the cores the machine really has (nproc may count a bigger host's)
 
 bash tools/deps.sh
 cmake --preset release >/dev/null
@@ -31,7 +33,7 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
-unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
+unset SDL_VIDEODRIVER SDL_RENDER_DRIVER LP_NUM_THREADS
 
 # A saved career, made through the game's own screens.
 "$runner" --data-dir "$work/career" --seed 1 - >/dev/null <<'EOF'
@@ -59,7 +61,7 @@ read -r list_x list_y <<<"$(centre ChooseTeamScreen/teamEntryHolderView)"
 record() { echo "$2" >>"$work/fig.$1"; }
 median() { sort -g "$work/fig.$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # CPU time of every thread of a process, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 now_ns() { date +%s%N; }
 
 # Milliseconds from launch to the first drawn frame presented (the window's first frame for the
@@ -181,6 +183,12 @@ for round in $(seq "$rounds"); do
 
   scrolling game.gl "$game" --data-dir "$work/fresh"
   scrolling bare.gl "$bare"
+  # llvmpipe starts a thread per CPU it sees; on a small share of a big machine their wake-ups
+  # swamp the drawing itself. With one per core of the machine the drawing shows.
+  export LP_NUM_THREADS=$cores
+  scrolling game.gl2 "$game" --data-dir "$work/fresh"
+  scrolling bare.gl2 "$bare"
+  unset LP_NUM_THREADS
   export SDL_RENDER_DRIVER=software
   scrolling game.sw "$game" --data-dir "$work/fresh"
   scrolling bare.sw "$bare"
@@ -204,6 +212,7 @@ row "process start to first interactive frame, fresh career" ms game.fresh bare.
 row "process start to first interactive frame, saved career" ms game.saved bare.first
 row "CPU while idle on the main screen" % game.idle bare.idle
 row "CPU while the screen changes every frame, GL" % game.gl bare.gl
+row "the same, llvmpipe on $cores threads" % game.gl2 bare.gl2
 row "CPU while the screen changes every frame, software" % game.sw bare.sw
 g=$(median game.rss)
 b=$(median bare.rss)
