@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -216,6 +217,13 @@ int main(int argc, char** argv) {
         Uint32 spent = SDL_GetTicks() - frameStart;
         Uint32 budget = 1000 / static_cast<Uint32>(Platform::targetFrameRate());
         if (spent < budget) SDL_Delay(budget - spent);
+        // Nothing moves and nothing is due: sleep until the next event (or until shortly
+        // before the next timer) instead of stepping an unchanged world.
+        if (int quiet = w->engine->quietFrames(); quiet > 0 && w->running) {
+            Uint32 from = SDL_GetTicks();
+            SDL_WaitEventTimeout(nullptr, quiet == Engine::kQuietForever ? -1 : quiet * static_cast<int>(budget));
+            w->engine->skipFrames(static_cast<int>(std::min<Uint32>(quiet, (SDL_GetTicks() - from) / budget)));
+        }
     }
     w.reset();
     SdlRenderer::closeFonts();

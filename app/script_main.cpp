@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Prefs.h"
+#include "engine/PngShot.h"
 #include "engine/SdlRenderer.h"
 #include "scenes/AdScenes.h"
 #include "scenes/Scenes.h"
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
             Prefs::setInt("result_gdpr_sdk", consent == "yes" ? 1 : 0);
         }
         d.start();
-        ScriptContext ctx{d, std::cout, shots};
+        ScriptContext ctx{d, std::cout, shots, writePng};
         status = ScriptCommands::run(src, ctx);
     }
     SdlRenderer::closeFonts();

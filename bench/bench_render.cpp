@@ -1,13 +1,20 @@
 // Drawing costs: a label whose text changes every frame (its texture is rebuilt), the same
 // screen unchanged (textures come from the cache), and building the draw list.
 #include "engine/Draw.h"
+#include "engine/Driver.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SdlRenderer.h"
 #include "engine/UI.h"
+#include "scenes/Scenes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 namespace {
 DrawList screenWithLabels(int n, const std::string& changing) {
@@ -73,6 +80,57 @@ static void BM_BuildDrawList200Objects(benchmark::State& st) {
         benchmark::DoNotOptimize(buildDrawList(*e.scene()));
 }
 BENCHMARK(BM_BuildDrawList200Objects);
+
+namespace {
+// The game's main scene with a new career on its main screen, in a data directory of its own.
+struct MainScreen {
+    std::string dir;
+    std::unique_ptr<Driver> d;
+    MainScreen() {
+        char tmpl[] = "/tmp/pl_bench_XXXXXX";
+        dir = ::mkdtemp(tmpl) ? tmpl : "/tmp";
+        Log::setEcho(false);
+        registerGameScenes();
+        d = std::make_unique<Driver>(dir, 1, kMainScene);
+        d->start();
+        d->type("NewGameScreen/nameInput", "Sam Striker");
+        d->tap("NewGameScreen/startNewGame");
+        d->tap("ChooseTeamScreen/teamEntryHolder/*[0]");
+        d->tap("ChooseTeamScreen/confirmSelection");
+    }
+    ~MainScreen() {
+        d.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+} // namespace
+
+// A frame of the real main scene in which nothing happens (headless: updates, layout, draw list).
+static void BM_MainSceneIdleFrame(benchmark::State& st) {
+    MainScreen m;
+    for (auto _ : st)
+        m.d->engine().frame({});
+    st.counters["objects"] = [&] {
+        int n = 0;
+        m.d->scene()->root().visit([&](GameObject&) { ++n; });
+        return n;
+    }();
+}
+BENCHMARK(BM_MainSceneIdleFrame);
+
+// The main screen drawn again on the software renderer at 540 x 960, as a changed frame is
+// drawn (its texts already made).
+static void BM_MainScreenRedraw(benchmark::State& st) {
+    MainScreen m;
+    Surface out;
+    SdlRenderer r(out.r);
+    const DrawList& list = m.d->engine().drawList();
+    r.render(list);
+    for (auto _ : st)
+        r.render(list);
+    st.counters["commands"] = static_cast<double>(list.cmds.size());
+}
+BENCHMARK(BM_MainScreenRedraw);
 
 int main(int argc, char** argv) {
     SDL_Init(0);

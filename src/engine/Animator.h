@@ -59,6 +59,8 @@ public:
     float time() const { return time_; }
 
     void update(float dt) override;
+    // Stopped, it changes nothing: the window may sleep.
+    bool wantsFrames() const override { return playing_; }
 
 private:
     void sample();

@@ -86,6 +86,14 @@ struct Walker {
     }
 };
 
+// World objects with a sprite, in tree order; UI layers and inactive subtrees are skipped whole.
+template <class F> void visitWorld(GameObject& o, F& fn) {
+    if (!o.activeSelf() || o.pendingDestroy() || o.getComponent<Layer>()) return;
+    fn(o);
+    for (auto& ch : o.children())
+        visitWorld(*ch, fn);
+}
+
 void drawWorld(Scene& scene, DrawList& out) {
     Camera* cam = Camera::main();
     if (!cam || cam->scene() != &scene) return;
@@ -96,9 +104,9 @@ void drawWorld(Scene& scene, DrawList& out) {
     };
     std::vector<Item> items;
     size_t seq = 0;
-    scene.root().visit([&](GameObject& o) {
+    auto sprite = [&](GameObject& o) {
         auto* s = o.getComponent<SpriteRenderer>();
-        if (!s || !s->enabled() || !o.activeInHierarchy() || UISystem::layerOf(o)) return;
+        if (!s || !s->enabled()) return;
         Vec2 p = o.worldPosition();
         Vec2 half = s->size * (0.5f * o.worldScale());
         Vec2 a = cam->worldToScreen({p.x - half.x, p.y + half.y});
@@ -112,10 +120,20 @@ void drawWorld(Scene& scene, DrawList& out) {
         // facing is taken off so that it points where the object points.
         c.angle = -(o.worldRotation() - s->facing);
         items.push_back({s->order, seq++, std::move(c)});
-    });
+    };
+    for (auto& top : scene.root().children())
+        visitWorld(*top, sprite);
     std::stable_sort(items.begin(), items.end(), [](auto& x, auto& y) { return x.order < y.order; });
     for (auto& i : items)
         out.cmds.push_back(std::move(i.cmd));
+}
+
+// Whether a command paints every pixel of the screen with one opaque colour.
+bool coversScreen(const DrawCmd& c) {
+    const Rect screen{0, 0, kRefWidth, kRefHeight};
+    return c.kind == DrawCmd::Fill && c.picture.empty() && c.color.a >= 1 && c.opacity >= 1 && c.fill >= 1 && c.radius <= 0 &&
+           !c.circle && c.angle == 0 && c.clip == screen && c.rect.x <= 0 && c.rect.y <= 0 &&
+           c.rect.x + c.rect.w >= kRefWidth && c.rect.y + c.rect.h >= kRefHeight;
 }
 } // namespace
 
@@ -127,9 +145,8 @@ DrawList buildDrawList(Scene& scene, bool settled) {
     const float now = scene.time();
     auto opacity = [&](const Layer& l) { return settled ? (l.drawn ? 1.0f : 0.0f) : l.opacityAt(now); };
     std::vector<std::pair<Layer*, GameObject*>> layers;
-    scene.root().visit([&](GameObject& o) {
-        if (auto* l = o.getComponent<Layer>(); l && l->enabled() && o.activeInHierarchy() && opacity(*l) > 0)
-            layers.emplace_back(l, &o);
+    scene.root().visitActive([&](GameObject& o) {
+        if (auto* l = o.getComponent<Layer>(); l && l->enabled() && opacity(*l) > 0) layers.emplace_back(l, &o);
     });
     std::stable_sort(layers.begin(), layers.end(),
                      [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
@@ -142,5 +159,13 @@ DrawList buildDrawList(Scene& scene, bool settled) {
             for (size_t i = first; i < out.cmds.size(); ++i)
                 out.cmds[i].opacity = f;
     }
+    // What lies under an opaque full-screen fill (a screen's background) never shows: start the
+    // frame with that colour instead.
+    for (size_t i = out.cmds.size(); i-- > 0;)
+        if (coversScreen(out.cmds[i])) {
+            out.clear = out.cmds[i].color;
+            out.cmds.erase(out.cmds.begin(), out.cmds.begin() + static_cast<long>(i) + 1);
+            break;
+        }
     return out;
 }

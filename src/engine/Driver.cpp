@@ -72,11 +72,9 @@ Driver::~Driver() = default;
 
 void Driver::start() {
     engine_->loadSceneNow(startScene_);
-    // A start-up scene hands over to the next scene at the end of its first frame; run that
-    // scene's first frame too, so the first command meets the app as a user would.
-    int loads = engine_->loads();
+    // One frame, as the window's first: a start-up scene hands over at its end and the next
+    // scene starts in it, so the first command meets the screen a user sees first.
     frames(1);
-    if (engine_->loads() != loads) frames(1);
 }
 
 namespace {

@@ -110,9 +110,8 @@ const DrawList& Engine::drawList() const {
 namespace {
 const GameObject* hitTest(Scene& scene, Vec2 p) {
     std::vector<std::pair<Layer*, GameObject*>> layers;
-    scene.root().visit([&](GameObject& o) {
-        if (auto* l = o.getComponent<Layer>();
-            l && l->drawn && l->touchable && l->enabled() && o.activeInHierarchy())
+    scene.root().visitActive([&](GameObject& o) {
+        if (auto* l = o.getComponent<Layer>(); l && l->drawn && l->touchable && l->enabled())
             layers.emplace_back(l, &o);
     });
     std::stable_sort(layers.begin(), layers.end(),
@@ -234,11 +233,35 @@ void Engine::frame(const std::vector<InputEvent>& events, float dt) {
         std::string next = std::move(pendingScene_);
         pendingScene_.clear();
         loadSceneNow(next);
+        // The new scene starts in the frame that loads it, so the first frame drawn of it is the
+        // screen it opens with rather than an empty one.
+        if (scene_) {
+            Navigator& opening = scene_->navigator();
+            opening.setDeferred(true);
+            scene_->startAll();
+            opening.apply();
+            opening.setDeferred(false);
+        }
     }
     UISystem::layout(*scene_);
     std::swap(draw_, previous_);
     *draw_ = buildDrawList(*scene_);
-    drawChanged_ = drawChanged_ || !(*draw_ == *previous_);
+    const bool changed = !(*draw_ == *previous_);
+    drawChanged_ = drawChanged_ || changed;
+    // A frame that took input or looked different may be followed by more (a fade between
+    // screens is drawn from the clock alone): only a frame that changed nothing lets the window sleep.
+    stirred_ = changed || !events.empty();
+}
+
+int Engine::quietFrames() {
+    if (!scene_ || stirred_ || !pendingScene_.empty() || scene_->wantsFrames()) return 0;
+    int due = scene_->framesToNextTimer(kFrameTime);
+    if (due == 0) return kQuietForever;
+    return std::max(0, due - 2);
+}
+
+void Engine::skipFrames(int frames) {
+    if (scene_ && frames > 0) scene_->skipFrames(frames, kFrameTime);
 }
 
 void loadScene(const std::string& name) {

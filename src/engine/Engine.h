@@ -48,6 +48,14 @@ public:
     // Forgets the current scene (its objects are destroyed).
     void unload();
 
+    // How many frames to come would change nothing without input: 0 when something runs (see
+    // Scene::wantsFrames) or is due soon, kQuietForever when nothing is pending at all. The
+    // window waits that long for input instead of stepping an unchanged world, and then tells
+    // skipFrames() how many frames it slept through.
+    static constexpr int kQuietForever = 1 << 30;
+    int quietFrames();
+    void skipFrames(int frames);
+
     // Back keys that no screen took (the hub, or a screen that only goes forward); the
     // window program decides what that means on its device. Taking the count clears it.
     int takeUnhandledBacks() { return std::exchange(backsUnhandled_, 0); }
@@ -58,6 +66,7 @@ private:
     std::string pendingScene_;
     std::unique_ptr<DrawList> draw_, previous_;
     bool drawChanged_ = true;
+    bool stirred_ = true; // the last frame took input or drew something new
     int loads_ = 0;
     int backsUnhandled_ = 0;
     struct Press;

@@ -38,6 +38,24 @@ template <class T> void Ref<T>::reset(T* p) {
         life_.reset();
 }
 
+// Names a component class, so a lookup by type compares addresses instead of casting.
+using ComponentType = const void*;
+template <class T> inline constexpr char kComponentTypeTag = 0;
+template <class T> constexpr ComponentType componentType() {
+    return &kComponentTypeTag<T>;
+}
+// The component classes a component is an instance of, from Component to its own.
+struct ComponentTypes {
+    static constexpr int kMax = 8;
+    ComponentType ids[kMax]{};
+    int count = 0;
+    bool has(ComponentType t) const {
+        for (int i = count; i-- > 0;)
+            if (ids[i] == t) return true;
+        return false;
+    }
+};
+
 // Behaviour attached to a GameObject. Lifecycle: awake() once the object is in a scene (after
 // a layout built the whole scene, or after a copy was made), start() before the first update
 // in which it is enabled and active, update(dt) every frame while enabled and active.
@@ -55,7 +73,13 @@ public:
 
     virtual void awake() {}
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
+    // Only components that override it are updated: this one marks its component as having no
+    // update of its own (so an override must not call it).
+    virtual void update(float /*dt*/) { ownUpdate_ = false; }
+    // Asked of components with an update of their own: whether the next updates may change
+    // anything. A running clock, an animation or a countdown answers true; answer false while
+    // idle so the window can sleep until the next input instead of stepping an unchanged world.
+    virtual bool wantsFrames() const { return true; }
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -70,6 +94,13 @@ public:
     // A copy for a template copy; handlers added at run time are not part of a copy.
     virtual std::unique_ptr<Component> clone() const = 0;
 
+    // The classes this component is an instance of, for GameObject::getComponent.
+    static const ComponentTypes& componentTypes() {
+        static const ComponentTypes t{{componentType<Component>()}, 1};
+        return t;
+    }
+    virtual const ComponentTypes& types() const { return componentTypes(); }
+
 protected:
     Component() = default;
     Component(const Component& o) : Lifetime(o), enabled_(o.enabled_) {}
@@ -81,16 +112,36 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool ownUpdate_ = true; // until the base update() says otherwise
 };
 
-// Gives a component its clone() by copy construction.
+// Gives a component its clone() by copy construction, and its type for lookups.
 template <class Derived, class Base = Component> class ComponentOf : public Base {
 public:
     using Base::Base;
+    using ComponentClass = Derived;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    static const ComponentTypes& componentTypes() {
+        static const ComponentTypes t = [] {
+            ComponentTypes c = Base::componentTypes();
+            if (c.count < ComponentTypes::kMax) c.ids[c.count++] = componentType<Derived>();
+            return c;
+        }();
+        return t;
+    }
+    const ComponentTypes& types() const override { return componentTypes(); }
 };
+
+// Classes declared through ComponentOf are found by their type; others (a class that derives
+// from a component without ComponentOf, an interface) by dynamic_cast.
+template <class T> constexpr bool isRegisteredComponent() {
+    if constexpr (requires { typename T::ComponentClass; })
+        return std::is_same_v<typename T::ComponentClass, T>;
+    else
+        return false;
+}
 
 // A node of the scene: name, tag, active flag, a world transform, a UI rectangle, owned
 // children and owned components.
@@ -150,8 +201,14 @@ public:
         return raw;
     }
     template <class T> T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (isRegisteredComponent<T>()) {
+            constexpr ComponentType want = componentType<T>();
+            for (auto& c : components_)
+                if (c->types().has(want)) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T> T* getComponentInChildren() const {
@@ -173,6 +230,15 @@ public:
 
     // Visits this object and every descendant in tree order.
     void visit(const std::function<void(GameObject&)>& fn);
+    // The same, but only objects active in the hierarchy and not about to be destroyed: an
+    // inactive object's subtree is skipped whole. Call it on an active object.
+    template <class F> void visitActive(F&& fn) {
+        if (!active_ || pendingDestroy_) return;
+        fn(*this);
+        // Index loop: fn may add children.
+        for (size_t i = 0; i < children_.size(); ++i)
+            children_[i]->visitActive(fn);
+    }
 
     // Where the object stands in the world: its position carried through every parent's
     // position, rotation and scale, as a child of a turned pivot moves with the turn.

@@ -3,6 +3,7 @@
 #include "engine/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<GameObject>("")) {
@@ -17,6 +18,7 @@ Scene::~Scene() {
 
 void Scene::awakeAll() {
     built_ = true;
+    runnersStale_ = true;
     root_->visit([](GameObject& o) {
         for (size_t i = 0; i < o.components_.size(); ++i) {
             Component& c = *o.components_[i];
@@ -32,6 +34,7 @@ void Scene::adopt(Component& c) {
     // Before the layout finished, awakeAll() will come; afterwards a new component awakes at once.
     if (!built_ || c.awoken_) return;
     c.awoken_ = true;
+    runnersStale_ = true;
     c.awake();
 }
 
@@ -48,14 +51,26 @@ void Scene::queueDestroy(GameObject* obj) {
     doomed_.push_back(obj);
 }
 
-void Scene::runUpdates(float dt) {
-    // Collect first: an update may add or destroy objects. Refs guard against the latter.
-    std::vector<Ref<Component>> live;
-    root_->visit([&](GameObject& o) {
-        if (o.pendingDestroy_ || !o.activeInHierarchy()) return;
-        for (auto& c : o.components_)
-            if (c->enabled_ && c->awoken_) live.emplace_back(c.get());
-    });
+std::vector<Ref<Component>> Scene::live() {
+    if (runnersStale_) {
+        runners_.clear();
+        root_->visit([&](GameObject& o) {
+            for (auto& c : o.components_)
+                if (c->awoken_ && (!c->started_ || c->ownUpdate_)) runners_.emplace_back(c.get());
+        });
+        runnersStale_ = false;
+    }
+    // Those that run in this frame; an update may add or destroy objects, Refs guard against the latter.
+    std::vector<Ref<Component>> out;
+    for (auto& r : runners_) {
+        Component* c = r.get();
+        if (c && c->enabled_ && !c->owner_->pendingDestroy_ && c->owner_->activeInHierarchy())
+            out.push_back(r);
+    }
+    return out;
+}
+
+void Scene::startEach(const std::vector<Ref<Component>>& live) {
     for (auto& r : live) {
         Component* c = r.get();
         if (!c || !c->isActiveAndEnabled() || c->gameObject()->pendingDestroy_) continue;
@@ -64,10 +79,53 @@ void Scene::runUpdates(float dt) {
             c->start();
         }
     }
-    for (auto& r : live) {
+}
+
+void Scene::runUpdates(float dt) {
+    std::vector<Ref<Component>> now = live();
+    startEach(now);
+    for (auto& r : now) {
         Component* c = r.get();
         if (!c || !c->isActiveAndEnabled() || c->gameObject()->pendingDestroy_) continue;
         c->update(dt);
+    }
+    // Those that turned out to have no update of their own, once started, never run again.
+    std::erase_if(runners_, [](const Ref<Component>& r) {
+        const Component* c = r.get();
+        return !c || (c->started_ && !c->ownUpdate_);
+    });
+}
+
+void Scene::startAll() {
+    if (!built_) awakeAll();
+    startEach(live());
+}
+
+bool Scene::wantsFrames() {
+    if (physics_ && physics_->bodyCount() > 0) return true;
+    for (auto& r : live()) {
+        const Component* c = r.get();
+        if (c && (!c->started_ || (c->ownUpdate_ && c->wantsFrames()))) return true;
+    }
+    return false;
+}
+
+int Scene::framesToNextTimer(float dt) const {
+    if (timers_.empty()) return 0;
+    float at = timers_.front().at;
+    for (auto& t : timers_)
+        at = std::min(at, t.at);
+    double steps = std::ceil((static_cast<double>(at) - 1e-5 - time_) / dt);
+    return static_cast<int>(std::clamp(steps, 1.0, 1e9));
+}
+
+void Scene::skipFrames(int frames, float dt) {
+    // A frame to spare before a pending timer: the clock's sums round, and a timer must not
+    // fire late.
+    if (int due = framesToNextTimer(dt); due > 0) frames = std::min(frames, due - 2);
+    for (int i = 0; i < frames; ++i) {
+        time_ += dt;
+        ++frames_;
     }
 }
 

@@ -47,6 +47,19 @@ public:
     void step(float dt);
     // Tells every active component that the app gained or lost the focus.
     void applicationFocus(bool focused);
+    // Starts every active component not started yet, as the next step would before its updates:
+    // a scene loaded at the end of a frame starts in that frame, so its first drawing is whole.
+    void startAll();
+
+    // Whether a step could change anything by itself: a component with an update of its own
+    // wants frames (see Component::wantsFrames), or bodies move.
+    bool wantsFrames();
+    // Steps until the next timed sequence is due: 1 when it runs in the next step, 0 when none
+    // is pending.
+    int framesToNextTimer(float dt) const;
+    // Moves the scene clock over frames in which nothing ran (the window slept), never past a
+    // pending timer's due time, so it still fires in the step that reaches it.
+    void skipFrames(int frames, float dt);
 
     // Internal: queue an object to be destroyed at the end of the frame.
     void queueDestroy(GameObject* obj);
@@ -62,6 +75,9 @@ private:
     };
     void runUpdates(float dt);
     void runTimers();
+    // The awoken components, in tree order, that are still to start or have an update.
+    std::vector<Ref<Component>> live();
+    void startEach(const std::vector<Ref<Component>>& live);
 
     std::string name_;
     std::unique_ptr<GameObject> root_;
@@ -69,6 +85,10 @@ private:
     Navigator navigator_;
     std::vector<Timed> timers_;
     std::vector<GameObject*> doomed_;
+    // Components that may run in a frame (not started yet, or with an update of their own), in
+    // tree order; collected again whenever a component comes in.
+    std::vector<Ref<Component>> runners_;
+    bool runnersStale_ = true;
     long timerSeq_ = 0;
     float time_ = 0;
     int frames_ = 0;

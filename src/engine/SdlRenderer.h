@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <list>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +12,9 @@
 
 // Draws draw lists with an SDL_Renderer: the window's, or a software renderer on a surface
 // for screenshots. Reference pixels map onto the largest 9:16 area of the output, centred,
-// with bars where the output is wider or taller. Text textures are cached until their text,
-// size or colour changes; pictures until they are registered anew.
+// with bars where the output is wider or taller. Text textures stay cached across frames and
+// screens (the least recently used go once they pass a memory budget); pictures until they are
+// registered anew; the corners of opaque rounded panels once per radius.
 class SdlRenderer : public RenderBackend {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -27,15 +28,21 @@ public:
     Vec2 fromReference(Vec2 referencePixel) const;
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     int textRenders() const { return textRenders_; }
+    // Rounded rectangles drawn as triangle fans rather than from the cached corners.
+    int fans() const { return fans_; }
 
-    // Opens the game's font; answers false (and logs) when it is missing.
+    // Opens the game's font, one face per file, once; answers false (and logs) when it is
+    // missing.
     static bool initFonts();
     // Closes the fonts (at the end of the program).
     static void closeFonts();
 
-    // Draws one list on a software renderer and writes it as a PNG.
-    static bool savePng(const DrawList& list, const std::string& path, int width, int height,
-                        std::string* error);
+    // Draws one list on a software renderer into a new RGBA surface (the caller frees it); null
+    // with the reason in `error` when SDL cannot make one. PngShot.h writes it out.
+    static SDL_Surface* renderToSurface(const DrawList& list, int width, int height, std::string* error);
+
+    // Text textures are dropped, least recently used first, beyond this many bytes of pixels.
+    static constexpr size_t kTextBudget = 24u << 20;
 
 private:
     struct Viewport {
@@ -46,19 +53,40 @@ private:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
     };
+    // Rounded corners are quarter arcs of this many segments.
+    static constexpr int kArcSteps = 8;
+    // The arc points of a panel's four corners (top right, top left, bottom left, bottom right),
+    // in whole output pixels as the renderer rasterises them, each from its corner's square.
+    using CornerShape = std::array<SDL_Point, 4 * (kArcSteps + 1)>;
+    // A white disc of the corner radius in a texture, its quarters drawn at the corners.
+    struct Corners {
+        SDL_Texture* tex = nullptr;
+        int quarter = 0; // side of one corner's square, in output pixels
+        CornerShape shape{};
+    };
 
     void fill(const DrawCmd& c);
-    void text(const DrawCmd& c);
+    void text(const DrawCmd& c, TextTexture* t);
     SDL_Texture* picture(const std::string& name, int* w, int* h);
-    TextTexture* textTexture(const DrawCmd& c, int px, int wrapWidth);
+    std::string textKey(const DrawCmd& c, int px, int wrapWidth) const;
+    TextTexture* makeText(const DrawCmd& c, int px, int wrapWidth, const std::string& key);
+    int textPixels(const DrawCmd& c) const;
+    int wrapWidth(const DrawCmd& c) const;
     SDL_Rect toOutput(const Rect& r) const;
     void roundedRect(SDL_FRect r, float radius, SDL_Color col, bool circle);
+    void fan(SDL_FRect r, float radius, SDL_Color col);
+    bool cornersFromCache(const SDL_Rect& r, float radius, SDL_Color col);
+    const Corners* corners(float radius);
     void evictOldTexts();
 
     SDL_Renderer* r_;
     Viewport vp_;
     uint64_t frame_ = 0;
     int textRenders_ = 0;
+    int fans_ = 0;
+    size_t textBytes_ = 0;
     std::unordered_map<std::string, TextTexture> texts_;
     std::map<std::string, std::pair<SDL_Texture*, uint64_t>> pictures_;
+    std::map<long, Corners> corners_; // by radius in 1/16 output pixels
+    float cornersScale_ = 0;
 };

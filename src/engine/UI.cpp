@@ -241,7 +241,10 @@ bool UISystem::touchable(const GameObject& obj) {
 }
 
 void UISystem::layoutTree(GameObject& o) {
-    if (!o.activeInHierarchy()) return;
+    // Inactive subtrees wait; so does a screen that is not drawn, until the frame it is shown,
+    // whose layout comes before its drawing and its first touch.
+    if (!o.activeSelf() || o.pendingDestroy()) return;
+    if (auto* l = o.getComponent<Layer>(); l && !(l->drawn && l->enabled())) return;
     if (auto* list = o.getComponent<VerticalList>()) {
         float y = list->paddingTop;
         bool first = true;
@@ -276,5 +279,6 @@ void UISystem::layoutTree(GameObject& o) {
 }
 
 void UISystem::layout(Scene& scene) {
-    layoutTree(scene.root());
+    for (auto& top : scene.root().children())
+        layoutTree(*top);
 }

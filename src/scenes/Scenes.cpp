@@ -8,6 +8,7 @@
 #include "scenes/AdScenes.h"
 #include "scenes/CareerCommands.h"
 #include "scenes/DemoScene.h"
+#include "scenes/LayoutCommands.h"
 #include "scenes/MainScene.h"
 #include "scenes/MiniGameCommands.h"
 #include "scenes/MiniGameScene.h"
@@ -33,4 +34,5 @@ void registerGameScenes() {
     registerSaveCommands();
     Engine::registerScene(kMiniGameScene, [](Scene& s) { buildMiniGameScene(s); });
     registerMiniGameCommands();
+    registerLayoutCommands();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/Draw.h"
 #include "engine/Log.h"
-#include "engine/SdlRenderer.h"
 #include "scenes/ScriptState.h"
 
 #include <cctype>
@@ -161,12 +160,16 @@ std::vector<ScriptCommand> builtIns() {
                  why = "shot needs a plain file name";
                  return false;
              }
+             if (!c.writeShot) {
+                 why = "this program writes no screenshots";
+                 return false;
+             }
              std::error_code ec;
              std::filesystem::create_directories(c.shotsDir, ec);
              // The screen as it stands once any fade between screens is over.
              Scene* scene = c.driver.scene();
-             return SdlRenderer::savePng(scene ? buildDrawList(*scene, true) : c.driver.engine().drawList(),
-                                         c.shotsDir + "/" + l.word + ".png", 540, 960, &why);
+             return c.writeShot(scene ? buildDrawList(*scene, true) : c.driver.engine().drawList(),
+                                c.shotsDir + "/" + l.word + ".png", 540, 960, &why);
          }},
         {"restart", "", "close the app and start it again with the same data directory",
          [](ScriptContext& c, const ScriptLine&, std::string&) {

@@ -1,6 +1,7 @@
 #pragma once
 // The scenario runner's commands: one table of name, arguments, help and handler, so a
 // feature adds its commands where it lives and `help` lists them all.
+#include "engine/Draw.h"
 #include "engine/Driver.h"
 
 #include <functional>
@@ -20,6 +21,10 @@ struct ScriptContext {
     Driver& driver;
     std::ostream& out;
     std::string shotsDir;
+    // Writes a `shot` (engine/PngShot.h's writePng); set by the program that links the PNG
+    // writer, so the game, which also carries this table, needs no image library.
+    std::function<bool(const DrawList&, const std::string& path, int width, int height, std::string* error)>
+        writeShot;
 };
 
 struct ScriptCommand {

@@ -147,7 +147,8 @@ struct Faded {
     float opacityOf(Color screenColour) const {
         for (const DrawCmd& c : engine.drawList().cmds)
             if (c.color == screenColour && c.rect.w == kRefWidth) return c.opacity;
-        return 0;
+        // A whole opaque screen starts the frame as its clear colour.
+        return engine.drawList().clear == screenColour ? 1.0f : 0.0f;
     }
 };
 } // namespace
