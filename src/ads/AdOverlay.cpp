@@ -35,6 +35,11 @@ void AdOverlay::update(float dt) {
     sync();
 }
 
+bool AdOverlay::wantsFrames() const {
+    const LocalAdStage* stage = LocalAdStage::current();
+    return current() == this && stage && stage->busy();
+}
+
 void AdOverlay::generateView() {
     sync();
 }

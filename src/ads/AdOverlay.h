@@ -26,6 +26,8 @@ public:
     void awake() override;
     void onDestroy() override;
     void update(float dt) override;
+    // While an ad loads or a video plays; otherwise the window may sleep.
+    bool wantsFrames() const override;
     void generateView() override;
     // Closes the full-screen ad: a video closed before its end gives nothing.
     bool onBack() override;

@@ -49,7 +49,12 @@ void AdsHandler::Init() {
 }
 
 void AdsHandler::update(float) {
-    RewardedAdsButton::offerAll(AdSdk::get().canShow(AdKind::RewardedVideo));
+    offered_ = AdSdk::get().canShow(AdKind::RewardedVideo);
+    RewardedAdsButton::offerAll(*offered_);
+}
+
+bool AdsHandler::wantsFrames() const {
+    return !offered_ || *offered_ != AdSdk::get().canShow(AdKind::RewardedVideo);
 }
 
 void AdsHandler::onApplicationFocus(bool focused) {

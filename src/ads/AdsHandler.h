@@ -27,6 +27,8 @@ public:
     void onDestroy() override;
     // Reward buttons are offered only while a video can be shown.
     void update(float dt) override;
+    // Until the buttons show what the SDK can do now.
+    bool wantsFrames() const override;
     void onApplicationFocus(bool focused) override;
 
     // Reads the stored consent (once: a change counts from the next start of the app).
@@ -65,4 +67,5 @@ private:
     std::string appKey;
     Reward rewardType = Reward::EXTRA_SKILL_TRAINING;
     std::optional<Reward> lastGranted_;
+    std::optional<bool> offered_; // what the reward buttons were last told
 };

@@ -67,6 +67,10 @@ public:
     bool present(FullScreen show);
     const FullScreen* showing() const { return showing_ ? &*showing_ : nullptr; }
     float secondsLeft() const { return left_; }
+    // Whether the clock still has work: a task waits, or a video plays.
+    bool busy() const {
+        return !tasks_.empty() || (showing_ && showing_->kind == FullScreen::Kind::Video && !ended_);
+    }
     bool ranToEnd() const { return ended_; }
     // From the overlay's buttons.
     void closeShowing();

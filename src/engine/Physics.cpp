@@ -190,6 +190,14 @@ void PhysicsWorld::applyMass(Body& b) {
     rb->applied_.mass = rb->mass;
 }
 
+bool PhysicsWorld::anyMoving() const {
+    for (const auto& b : bodies_) {
+        const GameObject* o = b->object.get();
+        if (o && o->activeInHierarchy() && b->body->GetType() != b2_staticBody && b->body->IsAwake()) return true;
+    }
+    return false;
+}
+
 // Game code may have moved, switched or edited things since the last step.
 void PhysicsWorld::sync(Body& b) {
     GameObject* o = b.object.get();

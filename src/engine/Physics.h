@@ -39,6 +39,9 @@ public:
     void step(float dt);
 
     int bodyCount() const { return int(bodies_.size()); }
+    // Whether a body of an active object may still move: a dynamic or kinematic one Box2D has
+    // not put to sleep. The bodies of a hidden pitch do not count.
+    bool anyMoving() const;
     // Contacts and trigger entries delivered by the last step (both sides count once).
     int lastEventCount() const { return lastEvents_; }
 

@@ -102,7 +102,7 @@ void Scene::startAll() {
 }
 
 bool Scene::wantsFrames() {
-    if (physics_ && physics_->bodyCount() > 0) return true;
+    if (physics_ && physics_->anyMoving()) return true;
     for (auto& r : live()) {
         const Component* c = r.get();
         if (c && (!c->started_ || (c->ownUpdate_ && c->wantsFrames()))) return true;

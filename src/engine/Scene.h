@@ -52,7 +52,7 @@ public:
     void startAll();
 
     // Whether a step could change anything by itself: a component with an update of its own
-    // wants frames (see Component::wantsFrames), or bodies move.
+    // wants frames (see Component::wantsFrames), or bodies of active objects still move.
     bool wantsFrames();
     // Steps until the next timed sequence is due: 1 when it runs in the next step, 0 when none
     // is pending.

@@ -222,6 +222,11 @@ void MatchScreen::update(float dt) {
     secondTimer = timePerSecond;
 }
 
+bool MatchScreen::wantsFrames() const {
+    if (!matchStarted || playingScoringChance) return false;
+    return speed != 0 || contains(scoringChangeMinutesT1, minute) || contains(scoringChangeMinutesT2, minute);
+}
+
 // --- the chances --------------------------------------------------------------------------
 
 bool MatchScreen::homeAttacks() const {

@@ -69,6 +69,8 @@ public:
     void speed2x();
     void speed3x();
     void update(float dt) override;
+    // While the clock runs (paused, only for a chance still due at this minute).
+    bool wantsFrames() const override;
     // A match only goes forward.
     bool onBack() override { return false; }
 

@@ -20,6 +20,8 @@ public:
     static constexpr int kCountdownFrom = 8;
 
     void update(float dt) override;
+    // It follows what was typed, which comes with input: nothing to do between inputs.
+    bool wantsFrames() const override { return false; }
     // What became of a save that could not be loaded (kept aside as damaged, or left alone as a
     // newer version's); switched off when there is nothing to tell.
     Ref<GameObject> loadNote;

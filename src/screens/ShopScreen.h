@@ -30,6 +30,8 @@ public:
     void addItem(const std::shared_ptr<Item>& item);
     void buyItem(const std::shared_ptr<Item>& item);
     void update(float dt) override;
+    // While the purchase note counts down.
+    bool wantsFrames() const override { return noteLeft > 0; }
     void pressBack();
     bool onBack() override {
         pressBack();
