@@ -51,6 +51,14 @@ void tick() {
     double now = emscripten_get_now();
     double budget = 1000.0 / Platform::targetFrameRate();
     if (p.lastFrame > 0 && now - p.lastFrame < budget * 0.85) return;
+    // Nothing moves and nothing is due: no step until input comes or a timer nears, and then
+    // the scene clock is moved over the frames slept through (a phone's battery thanks us).
+    const int quiet = p.engine->quietFrames();
+    const int slept = p.lastFrame > 0 ? static_cast<int>((now - p.lastFrame) / budget) : 0;
+    if (quiet > 0) {
+        if (slept < quiet && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        p.engine->skipFrames(std::min(slept - 1, quiet));
+    }
     p.lastFrame = now;
     p.frame();
 }
