@@ -35,8 +35,10 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER LP_NUM_THREADS
 
-# A saved career, made through the game's own screens.
-"$runner" --data-dir "$work/career" --seed 1 - >/dev/null <<'EOF'
+# The consent question answered, as at every start but the first; and a saved career, made
+# through the game's own screens.
+"$runner" --consent yes --data-dir "$work/consented" - >/dev/null <<<"frames 1"
+"$runner" --consent yes --data-dir "$work/career" --seed 1 - >/dev/null <<'EOF'
 frames 1
 type NewGameScreen/nameInput Sam Striker
 tap NewGameScreen/startNewGame
@@ -45,7 +47,7 @@ tap ChooseTeamScreen/confirmSelection
 tap MainScreen/nextDay
 EOF
 # Where the controls of the scrolling run stand, in reference pixels (the window shows half size).
-"$runner" --data-dir "$work/probe" --seed 1 - >"$work/rects" <<'EOF'
+"$runner" --consent yes --data-dir "$work/probe" --seed 1 - >"$work/rects" <<'EOF'
 frames 1
 rect NewGameScreen/nameInput
 rect NewGameScreen/startNewGame
@@ -130,8 +132,7 @@ drag_args() {
 scrolling() {
   local fig=$1
   shift
-  rm -rf "$work/fresh"
-  mkdir -p "$work/fresh"
+  rm -rf "$work/fresh" && cp -r "$work/consented" "$work/fresh"
   start "$@"
   sleep 1
   xdotool mousemove --window "$wid" "$name_x" "$name_y" click 1 sleep 0.3 type --delay 30 Sam
@@ -153,7 +154,7 @@ for round in $(seq "$rounds"); do
   # First frames: a fresh data directory, then a saved career; cheap, so four of each.
   for _ in 1 2 3 4; do
     first_frame bare.first 1 "$bare"
-    rm -rf "$work/fresh" && mkdir -p "$work/fresh"
+    rm -rf "$work/fresh" && cp -r "$work/consented" "$work/fresh"
     first_frame game.fresh "" "$game" --data-dir "$work/fresh"
     first_frame bare.first 1 "$bare"
     rm -rf "$work/run" && cp -r "$work/career" "$work/run"
@@ -164,7 +165,7 @@ for round in $(seq "$rounds"); do
   # Idle on the main screen of a saved career.
   rm -rf "$work/run" && cp -r "$work/career" "$work/run"
   start "$game" --data-dir "$work/run"
-  sleep 2
+  sleep 3 # past the local ad service's first loads
   sample_cpu game.idle
   peak_rss game.rss
   rss_split game
