@@ -221,8 +221,10 @@ int main(int argc, char** argv) {
         // before the next timer) instead of stepping an unchanged world.
         if (int quiet = w->engine->quietFrames(); quiet > 0 && w->running) {
             Uint32 from = SDL_GetTicks();
-            SDL_WaitEventTimeout(nullptr, quiet == Engine::kQuietForever ? -1 : quiet * static_cast<int>(budget));
-            w->engine->skipFrames(static_cast<int>(std::min<Uint32>(quiet, (SDL_GetTicks() - from) / budget)));
+            SDL_WaitEventTimeout(nullptr,
+                                 quiet == Engine::kQuietForever ? -1 : quiet * static_cast<int>(budget));
+            w->engine->skipFrames(
+                static_cast<int>(std::min<Uint32>(quiet, (SDL_GetTicks() - from) / budget)));
         }
     }
     w.reset();

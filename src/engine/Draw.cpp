@@ -131,8 +131,8 @@ void drawWorld(Scene& scene, DrawList& out) {
 // Whether a command paints every pixel of the screen with one opaque colour.
 bool coversScreen(const DrawCmd& c) {
     const Rect screen{0, 0, kRefWidth, kRefHeight};
-    return c.kind == DrawCmd::Fill && c.picture.empty() && c.color.a >= 1 && c.opacity >= 1 && c.fill >= 1 && c.radius <= 0 &&
-           !c.circle && c.angle == 0 && c.clip == screen && c.rect.x <= 0 && c.rect.y <= 0 &&
+    return c.kind == DrawCmd::Fill && c.picture.empty() && c.color.a >= 1 && c.opacity >= 1 && c.fill >= 1 &&
+           c.radius <= 0 && !c.circle && c.angle == 0 && c.clip == screen && c.rect.x <= 0 && c.rect.y <= 0 &&
            c.rect.x + c.rect.w >= kRefWidth && c.rect.y + c.rect.h >= kRefHeight;
 }
 } // namespace
@@ -146,7 +146,8 @@ DrawList buildDrawList(Scene& scene, bool settled) {
     auto opacity = [&](const Layer& l) { return settled ? (l.drawn ? 1.0f : 0.0f) : l.opacityAt(now); };
     std::vector<std::pair<Layer*, GameObject*>> layers;
     scene.root().visitActive([&](GameObject& o) {
-        if (auto* l = o.getComponent<Layer>(); l && l->enabled() && opacity(*l) > 0) layers.emplace_back(l, &o);
+        if (auto* l = o.getComponent<Layer>(); l && l->enabled() && opacity(*l) > 0)
+            layers.emplace_back(l, &o);
     });
     std::stable_sort(layers.begin(), layers.end(),
                      [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });

@@ -193,7 +193,8 @@ void PhysicsWorld::applyMass(Body& b) {
 bool PhysicsWorld::anyMoving() const {
     for (const auto& b : bodies_) {
         const GameObject* o = b->object.get();
-        if (o && o->activeInHierarchy() && b->body->GetType() != b2_staticBody && b->body->IsAwake()) return true;
+        if (o && o->activeInHierarchy() && b->body->GetType() != b2_staticBody && b->body->IsAwake())
+            return true;
     }
     return false;
 }
