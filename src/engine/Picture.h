@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct Picture {
 class Pictures {
 public:
     static void add(const std::string& name, Picture picture);
+    // The same for a picture painted the first time it is looked up: a scene whose pictures
+    // only show later (the mini-game's) costs nothing to build.
+    static void addPainted(const std::string& name, std::function<Picture()> paint);
     static const Picture* find(const std::string& name);
     // Bumped on every add, so a renderer knows when its textures are stale.
     static uint64_t generation();

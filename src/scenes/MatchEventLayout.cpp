@@ -89,39 +89,46 @@ constexpr Color kClear{0, 0, 0, 0};
 void registerPictures() {
     Pictures::add("mg_white", Picture{2, 2, std::vector<uint32_t>(4, 0xFFFFFFFF)});
     // The centre circle: a ring whose width matches the painted lines of a 1.5-unit circle.
-    Pictures::add("mg_ring", paint(256, 256, [](float x, float y) {
-                      float d = std::hypot(x - 0.5f, y - 0.5f);
-                      return d <= 0.5f && d >= 0.5f - kLine / 3.0f ? Color::white() : kClear;
-                  }));
+    Pictures::addPainted("mg_ring", [] {
+        return paint(256, 256, [](float x, float y) {
+            float d = std::hypot(x - 0.5f, y - 0.5f);
+            return d <= 0.5f && d >= 0.5f - kLine / 3.0f ? Color::white() : kClear;
+        });
+    });
     // The aim arrow points right; its outline keeps it visible on the white lines.
-    Pictures::add("mg_arrow", paint(128, 48, [](float x, float y) {
-                      float dy = std::abs(y - 0.5f);
-                      auto inside = [](float x, float dy, float grow) {
-                          bool shaft = x >= 0.02f - grow && x <= 0.62f && dy <= 0.16f + grow;
-                          bool head =
-                              x >= 0.58f - grow && x <= 0.98f + grow && dy <= (0.98f - x) * 1.2f + grow;
-                          return shaft || head;
-                      };
-                      if (inside(x, dy, 0)) return Color::white();
-                      if (inside(x, dy, 0.06f)) return Color{0.05f, 0.05f, 0.05f, 0.8f};
-                      return kClear;
-                  }));
+    Pictures::addPainted("mg_arrow", [] {
+        return paint(128, 48, [](float x, float y) {
+            float dy = std::abs(y - 0.5f);
+            auto inside = [](float x, float dy, float grow) {
+                bool shaft = x >= 0.02f - grow && x <= 0.62f && dy <= 0.16f + grow;
+                bool head = x >= 0.58f - grow && x <= 0.98f + grow && dy <= (0.98f - x) * 1.2f + grow;
+                return shaft || head;
+            };
+            if (inside(x, dy, 0)) return Color::white();
+            if (inside(x, dy, 0.06f)) return Color{0.05f, 0.05f, 0.05f, 0.8f};
+            return kClear;
+        });
+    });
     // A ball: white with dark patches and a dark rim.
-    Pictures::add("mg_ball", paint(64, 64, [](float x, float y) {
-                      float dx = x - 0.5f, dy = y - 0.5f, d = std::hypot(dx, dy);
-                      if (d > 0.5f) return kClear;
-                      if (d > 0.43f) return Color::hex(0x202020);
-                      const Vec2 patches[] = {{0.5f, 0.5f},   {0.5f, 0.13f},  {0.85f, 0.38f},
-                                              {0.72f, 0.82f}, {0.28f, 0.82f}, {0.15f, 0.38f}};
-                      for (Vec2 c : patches)
-                          if (std::hypot(x - c.x, y - c.y) < 0.12f) return Color::hex(0x2A2A2A);
-                      return Color::hex(0xF6F6F6);
-                  }));
-    Pictures::add("mg_dot", paint(64, 64, [](float x, float y) {
-                      float d = std::hypot(x - 0.5f, y - 0.5f);
-                      if (d > 0.5f) return kClear;
-                      return d > 0.36f ? Color::hex(0x101010) : Color::white();
-                  }));
+    Pictures::addPainted("mg_ball", [] {
+        return paint(64, 64, [](float x, float y) {
+            float dx = x - 0.5f, dy = y - 0.5f, d = std::hypot(dx, dy);
+            if (d > 0.5f) return kClear;
+            if (d > 0.43f) return Color::hex(0x202020);
+            const Vec2 patches[] = {{0.5f, 0.5f},   {0.5f, 0.13f},  {0.85f, 0.38f},
+                                    {0.72f, 0.82f}, {0.28f, 0.82f}, {0.15f, 0.38f}};
+            for (Vec2 c : patches)
+                if (std::hypot(x - c.x, y - c.y) < 0.12f) return Color::hex(0x2A2A2A);
+            return Color::hex(0xF6F6F6);
+        });
+    });
+    Pictures::addPainted("mg_dot", [] {
+        return paint(64, 64, [](float x, float y) {
+            float d = std::hypot(x - 0.5f, y - 0.5f);
+            if (d > 0.5f) return kClear;
+            return d > 0.36f ? Color::hex(0x101010) : Color::white();
+        });
+    });
 }
 
 // --- world builders ------------------------------------------------------------------------
