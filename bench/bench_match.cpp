@@ -1,5 +1,6 @@
 // The match day headless: one frame of the running match screen (logic, and the software
 // draw), a whole match at speed 6, and a whole first season played through the screens.
+#include "BenchCareer.h"
 #include "core/Game.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
@@ -17,24 +18,8 @@
 #include <string>
 
 namespace {
-// A fresh data directory per career, removed afterwards.
-struct Career {
-    std::string dir;
-    std::unique_ptr<Driver> d;
-    Career() {
-        char tmpl[] = "/tmp/pl_bench_XXXXXX";
-        dir = ::mkdtemp(tmpl);
-        d = std::make_unique<Driver>(dir, 1, kMainScene);
-        d->start();
-        d->type("NewGameScreen/nameInput", "Sam Striker");
-        d->tap("NewGameScreen/startNewGame");
-        d->tap("ChooseTeamScreen/teamEntryHolder/*[0]");
-        d->tap("ChooseTeamScreen/confirmSelection");
-    }
-    ~Career() {
-        d.reset();
-        std::filesystem::remove_all(dir);
-    }
+// A new career, played on from its main screen.
+struct Career : BenchCareer {
     MatchScreen& match() { return *d->find("MatchScreen")->getComponent<MatchScreen>(); }
     bool over() { return d->visible("MatchScreen/continueButton"); }
 
@@ -63,15 +48,6 @@ struct Career {
     }
 };
 
-struct Surface {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-    ~Surface() {
-        SDL_DestroyRenderer(r);
-        SDL_FreeSurface(s);
-    }
-};
-
 // One frame while the match runs: the clock moves every frame at speed 6, with the chances'
 // waits in between. `draw` adds the software renderer at 540 x 960.
 void matchFrames(benchmark::State& state, bool draw) {
@@ -81,7 +57,7 @@ void matchFrames(benchmark::State& state, bool draw) {
     League::Match fixture;
     for (const auto& m : Game::game()->currentLeague->getTodaysMatches().matches)
         if (m.team1 == Game::game()->currentTeam || m.team2 == Game::game()->currentTeam) fixture = m;
-    Surface out;
+    SoftwareSurface out;
     SdlRenderer r(out.r);
     for (auto _ : state) {
         if (c.over()) {

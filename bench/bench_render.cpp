@@ -1,5 +1,6 @@
 // Drawing costs: a label whose text changes every frame (its texture is rebuilt), the same
 // screen unchanged (textures come from the cache), and building the draw list.
+#include "BenchCareer.h"
 #include "engine/Draw.h"
 #include "engine/Driver.h"
 #include "engine/Engine.h"
@@ -31,18 +32,10 @@ DrawList screenWithLabels(int n, const std::string& changing) {
     return l;
 }
 
-struct Surface {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-    ~Surface() {
-        SDL_DestroyRenderer(r);
-        SDL_FreeSurface(s);
-    }
-};
 } // namespace
 
 static void BM_LabelRerender(benchmark::State& st) {
-    Surface out;
+    SoftwareSurface out;
     SdlRenderer r(out.r);
     int n = 0;
     for (auto _ : st)
@@ -52,7 +45,7 @@ static void BM_LabelRerender(benchmark::State& st) {
 BENCHMARK(BM_LabelRerender);
 
 static void BM_CachedScreen20Labels(benchmark::State& st) {
-    Surface out;
+    SoftwareSurface out;
     SdlRenderer r(out.r);
     auto list = screenWithLabels(20, "$100");
     r.render(list);
@@ -81,33 +74,9 @@ static void BM_BuildDrawList200Objects(benchmark::State& st) {
 }
 BENCHMARK(BM_BuildDrawList200Objects);
 
-namespace {
-// The game's main scene with a new career on its main screen, in a data directory of its own.
-struct MainScreen {
-    std::string dir;
-    std::unique_ptr<Driver> d;
-    MainScreen() {
-        char tmpl[] = "/tmp/pl_bench_XXXXXX";
-        dir = ::mkdtemp(tmpl) ? tmpl : "/tmp";
-        Log::setEcho(false);
-        registerGameScenes();
-        d = std::make_unique<Driver>(dir, 1, kMainScene);
-        d->start();
-        d->type("NewGameScreen/nameInput", "Sam Striker");
-        d->tap("NewGameScreen/startNewGame");
-        d->tap("ChooseTeamScreen/teamEntryHolder/*[0]");
-        d->tap("ChooseTeamScreen/confirmSelection");
-    }
-    ~MainScreen() {
-        d.reset();
-        std::filesystem::remove_all(dir);
-    }
-};
-} // namespace
-
 // A frame of the real main scene in which nothing happens (headless: updates, layout, draw list).
 static void BM_MainSceneIdleFrame(benchmark::State& st) {
-    MainScreen m;
+    BenchCareer m;
     for (auto _ : st)
         m.d->engine().frame({});
     st.counters["objects"] = [&] {
@@ -121,14 +90,15 @@ BENCHMARK(BM_MainSceneIdleFrame);
 // The main screen drawn again on the software renderer at 540 x 960, as a changed frame is
 // drawn (its texts already made).
 static void BM_MainScreenRedraw(benchmark::State& st) {
-    MainScreen m;
-    Surface out;
+    BenchCareer m;
+    SoftwareSurface out;
     SdlRenderer r(out.r);
     const DrawList& list = m.d->engine().drawList();
     r.render(list);
     for (auto _ : st)
         r.render(list);
     st.counters["commands"] = static_cast<double>(list.cmds.size());
+    st.counters["fans"] = r.fans();
 }
 BENCHMARK(BM_MainScreenRedraw);
 

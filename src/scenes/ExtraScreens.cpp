@@ -44,15 +44,7 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
     Label* number = kit::at(kit::label(e, "energyText", "", kit::kBody, TextAlign::Right), 600, 12, 344, 70);
     number->bold = true;
     s->energyText = number;
-    Image* fill = kit::meter(e, "EnergyBar", "energyFillImage", Color::white(), 20);
-    kit::top(fill->gameObject()->parent(), 92, 52, 40, 40);
-    s->energyFillImage = fill;
-    s->redEnergyFill = fills.red;
-    s->yellowEnergyFill = fills.yellow;
-    s->greenEnergyFill = fills.green;
-    s->redEnergyColor = t.energyLow;
-    s->yellowEnergyColor = t.energyMid;
-    s->greenEnergyColor = t.energyHigh;
+    buildEnergyMeter(*s, e, fills);
     const std::string cost = std::to_string(static_cast<int>(Game::kTrainingEnergy));
     kit::top(kit::label(e, "costText", "A training costs " + cost + " energy", kit::kSmall, TextAlign::Left,
                         t.textDim),

@@ -104,16 +104,7 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     kit::at(kit::label(energy, "EnergyMore", "\xE2\x80\xBA", kit::kTitle, TextAlign::Right, t.accent), 890, 0,
             54, 86);
     s->energyText->bold = true;
-    Image* fill = kit::meter(energy, "EnergyBar", "energyFillImage", Color::white(), 20);
-    kit::top(fill->gameObject()->parent(), 92, 52, 40, 40);
-    fill->picture = fills.green;
-    s->energyFillImage = fill;
-    s->redEnergyFill = fills.red;
-    s->greenEnergyFill = fills.green;
-    s->yellowEnergyFill = fills.yellow;
-    s->redEnergyColor = t.energyLow;
-    s->yellowEnergyColor = t.energyMid;
-    s->greenEnergyColor = t.energyHigh;
+    buildEnergyMeter(*s, energy, fills)->picture = fills.green;
 
     // Skills, in the order of the skill names: a bar each, the item bonus reaching past it.
     GameObject* skills = card(o, "SkillPanel", 640, 560);
