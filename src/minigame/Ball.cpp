@@ -47,6 +47,7 @@ void Ball::awake() {
     minigame_links::relink(arrow, *gameObject());
     minigame_links::relink(curveArrowPivot, *gameObject());
     minigame_links::relink(curveArrow, *gameObject());
+    minigame_links::relink(pullGuide, *gameObject());
 }
 
 void Ball::update(float dt) {
@@ -73,8 +74,11 @@ void Ball::update(float dt) {
         // 3. Resting: a press anywhere starts the pull.
         if (!pressedOnPitch()) return;
         dragging = true;
+        shortPull = false;
+        pullFraction = 0;
         dragStartVector = {pointer.x, pointer.y, 0};
         if (arrow) arrow->gameObject()->setActive(true);
+        showPullGuide();
     } else {
         // 4. Aiming: from the finger towards the ball; the pull's length sets the tint.
         Camera* cam = Camera::main();
@@ -84,6 +88,9 @@ void Ball::update(float dt) {
         float pull = Vec2::distance(dragStartVector.xy(), pointer);
         float t = maxDistance > 0 ? std::min(pull, float(maxDistance)) / float(maxDistance) : 1.0f;
         if (arrow) arrow->color = {1, 1 - t, 1 - t, 1};
+        pullFraction = t;
+        if (auto* ring = pullGuide ? pullGuide->getComponent<SpriteRenderer>() : nullptr)
+            ring->color = {1, 1 - t, 1 - t, 0.55f + 0.4f * t};
         direction = {std::cos(theta * kDeg2Rad), std::sin(theta * kDeg2Rad), 0};
         if (pivot) pivot->rotation = theta;
         if (curveArrowPivot) curveArrowPivot->rotation = theta;
@@ -93,9 +100,37 @@ void Ball::update(float dt) {
     if (dragging && Input::pointerUp()) release();
 }
 
+void Ball::showPullGuide() {
+    GameObject* g = pullGuide.get();
+    Camera* cam = Camera::main();
+    if (!g) return;
+    if (!cam) {
+        g->setActive(false);
+        return;
+    }
+    // Centred where the finger went down, its edge at full power's distance.
+    Vec2 centre = cam->screenToWorld(dragStartVector.xy());
+    Vec2 edge = cam->screenToWorld(dragStartVector.xy() + Vec2{float(maxDistance), 0});
+    GameObject* parent = g->parent();
+    float ps = parent ? parent->worldScale() : 1;
+    Vec2 local = centre - (parent ? parent->worldPosition() : Vec2{});
+    if (parent) local = rotate(local, -parent->worldRotation()) * (1 / ps);
+    g->position = {local.x, local.y, g->position.z};
+    g->scale = Vec2::distance(centre, edge) / ps;
+    if (auto* ring = g->getComponent<SpriteRenderer>()) ring->color = {1, 1, 1, 0.55f};
+    g->setActive(true);
+}
+
 void Ball::release() {
     dragging = false;
     if (arrow) arrow->gameObject()->setActive(false);
+    show(pullGuide, false);
+    pullFraction = 0;
+    if (Vec2::distance(dragStartVector.xy(), Input::pointerPosition()) < float(minDistance)) {
+        // Too short to be meant: no kick, the ball waits for a real pull.
+        shortPull = true;
+        return;
+    }
     curveAnimSpeed = kCurveSpeed;
     curveTarget = {0, kCurveSwing, 0};
     Vec2 pointer = Input::pointerPosition();

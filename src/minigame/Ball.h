@@ -14,6 +14,11 @@ public:
     Ref<GameObject> pivot;     // the aim arrow's pivot, turned to the aim
     Ref<SpriteRenderer> arrow; // the aim arrow, shown while dragging
     int maxDistance = 30;      // reference pixels of pull at which power and tint stop growing
+    // A shorter pull is no kick: the ball goes on waiting, so a stray tap wastes nothing.
+    int minDistance = 0;
+    // While aiming, a ring round the press point whose edge is full power (optional); its
+    // picture has radius 1 at scale 1.
+    Ref<GameObject> pullGuide;
     Ref<GameObject> curveArrowPivot;
     Ref<GameObject> curveArrow; // moves along its pivot's local y axis
     bool inPlay = false;        // from the launch to the event's first outcome
@@ -26,6 +31,10 @@ public:
     float curveAnimSpeed = 0; // marker speed, local units per second
     Vec3 curveTarget;         // the end of the swing the marker heads for
     bool moving = false;
+    // While aiming: the pull as a fraction of full power (0..1).
+    float pullFraction = 0;
+    // The last release was shorter than minDistance; cleared by the next press.
+    bool shortPull = false;
     // The push fixed at the launch, added to the velocity once per frame; cleared at the
     // first touch of any player.
     Vec2 drag;
@@ -40,6 +49,7 @@ public:
 
 private:
     void release();
+    void showPullGuide();
     void launch();
 
     Rigidbody2D* body_ = nullptr; // on our own object

@@ -37,7 +37,55 @@ Ball* FootballPlayer::chaseTarget() const {
     return ball.get();
 }
 
+void FootballPlayer::reachFor(Vec2 at) {
+    reaching_ = true;
+    reachAge_ = 0;
+    reachAt_ = at;
+}
+
+void FootballPlayer::clearReach() {
+    reaching_ = false;
+    reachT_ = 0;
+    if (GameObject* figure = spriteRenderer ? spriteRenderer->gameObject() : nullptr) {
+        if (figure != gameObject()) {
+            figure->position = {0, 0, figure->position.z};
+            figure->scale = 1;
+        }
+    }
+}
+
+float FootballPlayer::reachRadius() const {
+    auto* c = dynamic_cast<CircleCollider2D*>(collider_);
+    float r = c ? c->radius * gameObject()->worldScale() : 0.3f;
+    return r;
+}
+
+void FootballPlayer::pose(float dt) {
+    GameObject* figure = spriteRenderer ? spriteRenderer->gameObject() : nullptr;
+    if (!reaching_ || !figure || figure == gameObject()) return;
+    reachAge_ += dt;
+    // A ball that glanced off plays on: he gets up and runs after it.
+    if (ball && reachAge_ > 0.6f) {
+        clearReach();
+        return;
+    }
+    reachT_ = std::min(1.0f, reachT_ + dt / kReachTime);
+    float ease = 1 - (1 - reachT_) * (1 - reachT_);
+    Vec2 from = gameObject()->worldPosition();
+    Vec2 towards = reachAt_ - from;
+    float len = std::min(towards.length(), kReachLength);
+    Vec2 offset = towards.normalized() * (len * ease);
+    // The offset in the body's own axes: the figure is its child.
+    float s = gameObject()->worldScale();
+    Vec2 local = rotate(offset, -gameObject()->worldRotation()) * (s > 0 ? 1 / s : 1);
+    figure->position = {local.x, local.y, figure->position.z};
+    figure->scale = 1 + 0.18f * ease; // off the ground, nearer the eye
+    float wanted = angleOf(towards);
+    if (towards.length() > 1e-4f) figure->rotation += deltaAngle(figure->worldRotation(), wanted) * ease;
+}
+
 void FootballPlayer::update(float dt) {
+    pose(dt);
     Ball* b = ball.get();
     if (!b) {
         if (body_) body_->setVelocity({0, 0});
@@ -79,6 +127,7 @@ void FootballPlayer::onCollisionEnter2D(const Collision2D& collision) {
         if (body_) body_->setVelocity({0, 0});
         return;
     }
+    reachFor(collision.gameObject->worldPosition());
     Random& rnd = Random::get();
     Vec2 v = ballBody ? ballBody->velocity() : Vec2{};
     if (rnd.value() <= 0.25f) {
@@ -88,11 +137,12 @@ void FootballPlayer::onCollisionEnter2D(const Collision2D& collision) {
         float vx = rnd.value() <= 0.5f ? std::abs(v.x) : -std::abs(v.x);
         float vy = rnd.value() <= 0.5f ? std::abs(v.y) : -std::abs(v.y);
         if (ballBody) ballBody->setVelocity({vx, vy});
+        if (ev) ev->ballGlanced(*this);
         return;
     }
     if (b->circleCollider()) b->circleCollider()->setEnabled(false);
     if (ballBody) ballBody->setVelocity({-v.x, -v.y});
-    if (ev) ev->lostBall();
+    if (ev) ev->ballWon(*this);
     stop();
     if (body_) body_->setVelocity({0, 0});
 }

@@ -19,6 +19,16 @@ public:
     void stop();
     Ball* chaseTarget() const;
 
+    // The touch seen: the figure stretches out (lifted off its shadow) towards `at` for the
+    // rest of the event, so a save looks like a dive and a block like a lunge.
+    void reachFor(Vec2 at);
+    void clearReach();
+    bool reaching() const { return reaching_; }
+    // How far from its body the figure's hands are: the ball it holds sits there.
+    float reachRadius() const;
+    static constexpr float kReachLength = 0.32f; // world units the figure stretches out
+    static constexpr float kReachTime = 0.16f;   // seconds to full stretch
+
     Rigidbody2D* body() const { return body_; }
     Collider2D* collider() const { return collider_; }
 
@@ -31,4 +41,9 @@ private:
     Ref<Ball> ball; // the chase target; empty while standing still
     Rigidbody2D* body_ = nullptr;
     Collider2D* collider_ = nullptr;
+    void pose(float dt);
+    bool reaching_ = false;
+    float reachT_ = 0; // 0..1 of the stretch
+    float reachAge_ = 0;
+    Vec2 reachAt_;
 };

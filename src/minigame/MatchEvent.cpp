@@ -7,6 +7,7 @@
 #include "minigame/Ball.h"
 #include "minigame/FootballPlayer.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -19,6 +20,24 @@ void wearKit(SpriteRenderer* sprite, const std::string& kit) {
 
 void switchOn(const Ref<GameObject>& o, bool on) {
     if (o) o->setActive(on);
+}
+
+// The world rectangle a sprite covers (unturned), or nothing.
+struct Box {
+    Vec2 min, max;
+    bool valid = false;
+};
+Box boxOf(const GameObject* o) {
+    auto* s = o ? o->getComponent<SpriteRenderer>() : nullptr;
+    if (!s) return {};
+    Vec2 half = s->size * (0.5f * o->worldScale());
+    Vec2 c = o->worldPosition();
+    return {c - half, c + half, true};
+}
+
+float ballRadius(const Ball& b) {
+    auto* c = b.circleCollider();
+    return c ? c->radius * b.gameObject()->worldScale() : 0.15f;
 }
 } // namespace
 
@@ -39,6 +58,10 @@ void MatchEvent::awake() {
 void MatchEvent::startMatchEvent(Type type, std::shared_ptr<Team> mine, std::shared_ptr<Team> opponent,
                                  std::function<void(bool)> cb) {
     ++eventSerial_;
+    type_ = type;
+    outcome_ = Outcome::None;
+    winner_ = nullptr;
+    lastTouch_ = nullptr;
     callback = std::move(cb);
     gameObject()->setActive(true);
     myTeam = std::move(mine);
@@ -142,6 +165,7 @@ void MatchEvent::startShootEvent() {
     if (goalie) {
         players.emplace_back(goalie.get());
         goalie->stop();
+        goalie->clearReach();
         goalie->gameObject()->setActive(true);
         // A deflection in an earlier event switched it off.
         if (goalie->collider()) goalie->collider()->setEnabled(true);
@@ -188,16 +212,26 @@ void MatchEvent::ballRolling() {
         if (p) p->moveTowards(ball.get(), s);
 }
 
-bool MatchEvent::takeOutcome() {
+bool MatchEvent::takeOutcome(Outcome why) {
     Ball* b = ball.get();
     if (!b || !b->inPlay) return false;
     b->inPlay = false;
+    outcome_ = why;
+    outcomeAt_ = b->gameObject()->worldPosition();
+    // The bend belongs to the play; from here the ball only settles where the outcome says.
+    b->stopDrag();
     stopPlayers();
     return true;
 }
 
+const MatchEvent::OutcomeText* MatchEvent::textFor(Outcome why, Type kind) const {
+    for (const OutcomeText& t : outcomeTexts)
+        if (t.outcome == why && t.type == kind) return &t;
+    return nullptr;
+}
+
 void MatchEvent::goalScored() {
-    if (!takeOutcome()) return;
+    if (!takeOutcome(Outcome::Goal)) return;
     if (!playingGoalAnimation) {
         ownColors_.clear();
         for (auto& img : imagesToRecolorDuringGoal)
@@ -214,7 +248,7 @@ void MatchEvent::goalScored() {
 }
 
 void MatchEvent::passCompleted() {
-    if (!takeOutcome()) return;
+    if (!takeOutcome(Outcome::Reached)) return;
     switchOn(endOverlay, true);
     switchOn(passPanel, true);
     switchOn(missPanel, false);
@@ -223,7 +257,33 @@ void MatchEvent::passCompleted() {
 }
 
 void MatchEvent::lostBall() {
-    if (!takeOutcome()) return;
+    lostBall(outOfPlay());
+}
+
+void MatchEvent::ballWon(FootballPlayer& by) {
+    Ball* b = ball.get();
+    if (!b || !b->inPlay) return;
+    winner_ = &by;
+    lostBall(&by == goalie.get() ? Outcome::Saved : Outcome::Blocked);
+}
+
+void MatchEvent::ballGlanced(FootballPlayer& by) {
+    lastTouch_ = &by;
+}
+
+MatchEvent::Outcome MatchEvent::outOfPlay() const {
+    if (FootballPlayer* p = lastTouch_.get())
+        return p == goalie.get() ? Outcome::KeeperOut : Outcome::DefenderOut;
+    Ball* b = ball.get();
+    Box net = boxOf(goalNet.get());
+    // Past the goal line, beside the goal: wide.
+    if (type_ == Type::Shoot && b && net.valid && b->gameObject()->worldPosition().y >= net.min.y)
+        return Outcome::Wide;
+    return Outcome::Out;
+}
+
+void MatchEvent::lostBall(Outcome why) {
+    if (!takeOutcome(why)) return;
     switchOn(passPanel, false);
     switchOn(missPanel, true);
     switchOn(goalPanel, false);
@@ -270,14 +330,55 @@ void MatchEvent::doEndEvent(bool success) {
     gameObject()->setActive(false);
 }
 
-void MatchEvent::update(float) {
+void MatchEvent::update(float dt) {
     if (playingGoalAnimation)
         for (auto& img : imagesToRecolorDuringGoal)
             if (img) img->color = goalColor;
     if (deadBall()) {
         Log::write("Dead ball");
-        lostBall();
+        lostBall(Outcome::Dead);
     }
+    if (outcome_ != Outcome::None) settleBall(dt);
+}
+
+void MatchEvent::settleBall(float dt) {
+    // What the player sees agrees with the card: a scored ball stays in the net, a won ball
+    // goes to the player who won it, any other comes to rest near where it was lost and never
+    // in the net.
+    Ball* b = ball.get();
+    Rigidbody2D* body = b ? b->body() : nullptr;
+    if (!body || !b->moving || !b->gameObject()->activeInHierarchy() || dt <= 0) return;
+    Vec2 p = b->gameObject()->worldPosition();
+    Vec2 v = body->velocity();
+    float r = ballRadius(*b);
+    Box net = boxOf(goalNet.get());
+    if (!net.valid || !goalNet->activeInHierarchy()) net = {};
+    if (outcome_ == Outcome::Goal) {
+        v = v * std::exp(-3.0f * dt);
+        if (net.valid) {
+            // The net gives a little and sends the ball back a touch.
+            Vec2 next = p + v * dt;
+            if ((next.y > net.max.y - r && v.y > 0) || (next.y < net.min.y + r && v.y < 0)) v.y = -0.3f * v.y;
+            if ((next.x > net.max.x - r && v.x > 0) || (next.x < net.min.x + r && v.x < 0)) v.x = -0.3f * v.x;
+        }
+    } else if (FootballPlayer* w = winner_.get();
+               w && (outcome_ == Outcome::Saved || outcome_ == Outcome::Blocked)) {
+        // Into his hands, or at his feet.
+        GameObject* fig = w->spriteRenderer ? w->spriteRenderer->gameObject() : w->gameObject();
+        Vec2 at = fig->worldPosition();
+        Vec2 away = (p - at).normalized();
+        Vec2 hold = at + away * (w->reachRadius() + r * 0.5f);
+        v = (hold - p) * 10.0f;
+    } else {
+        v = v * std::exp(-5.0f * dt);
+        if (net.valid) {
+            Vec2 next = p + v * dt;
+            bool inNet = next.x > net.min.x - r && next.x < net.max.x + r && next.y > net.min.y - r &&
+                         next.y < net.max.y + r;
+            if (inNet) v = {};
+        }
+    }
+    body->setVelocity(v);
 }
 
 bool MatchEvent::deadBall() const {

@@ -36,6 +36,17 @@ public:
                        std::vector<Vec3> teamMatePositions);
     };
 
+    // Why an event ended, so the card can name it: a goal; the pass reached a team-mate; the
+    // keeper or a defender won the ball; it went out off the keeper or a defender; it went
+    // wide of the goal or out of play; it ran dead.
+    enum class Outcome { None, Goal, Reached, Saved, Blocked, KeeperOut, DefenderOut, Wide, Out, Dead };
+    // The words of the result card for one outcome of one kind of event.
+    struct OutcomeText {
+        Outcome outcome = Outcome::None;
+        Type type = Type::Shoot;
+        std::string title, line;
+    };
+
     static MatchEvent* ev();
 
     Ref<FootballPlayer> goalie; // a permanent scene object, not a copy
@@ -57,6 +68,11 @@ public:
     std::vector<Ref<FootballPlayer>> players;
     std::shared_ptr<Team> myTeam, opponentTeam;
     bool playingGoalAnimation = false;
+    // The shooting pitch's net (a sprite): a scored ball comes to rest in it, a lost one is
+    // kept out of it.
+    Ref<GameObject> goalNet;
+    // What the result card says for each outcome (scene data); none found: the panel's own.
+    std::vector<OutcomeText> outcomeTexts;
 
     void startMatchEvent(Type type, std::shared_ptr<Team> myTeam, std::shared_ptr<Team> opponentTeam,
                          std::function<void(bool)> callback) override;
@@ -67,6 +83,12 @@ public:
     void goalScored();
     void passCompleted();
     void lostBall();
+    // A lost ball with its cause known; lostBall() works the cause out from where the ball is.
+    void lostBall(Outcome why);
+    // A defender's or the keeper's touch: the ball won (an outcome) or glanced off (noted, so
+    // a ball that then goes out is named after the touch).
+    void ballWon(FootballPlayer& by);
+    void ballGlanced(FootballPlayer& by);
     void stopPlayers();
     void endEvent(bool success);
     void doEndEvent(bool success);
@@ -75,6 +97,14 @@ public:
     void addCurrentPassPositions();
 
     Animator* animator() const { return anim_; }
+    Type type() const { return type_; }
+    Outcome outcome() const { return outcome_; }
+    // Where the ball was when the outcome came (world units).
+    Vec2 outcomeAt() const { return outcomeAt_; }
+    // Counts the events started, so a view can tell a new outcome from one it has shown.
+    int serial() const { return eventSerial_; }
+    // The words for `why` in an event of kind `kind`; null when the scene data has none.
+    const OutcomeText* textFor(Outcome why, Type kind) const;
     // Below this speed (world units per second) a ball that no player can reach any more is
     // lost: nothing else could end the event.
     static constexpr float kDeadBallSpeed = 0.5f;
@@ -87,7 +117,9 @@ private:
         std::string mine, opponent;
     };
     Kits findKits() const;
-    bool takeOutcome();
+    bool takeOutcome(Outcome why);
+    Outcome outOfPlay() const;
+    void settleBall(float dt);
     bool deadBall() const;
     void clearPlayers();
     FootballPlayer* spawnPlayer(Vec3 at, const std::string& kit);
@@ -99,4 +131,9 @@ private:
     int eventSerial_ = 0;
     // The images' own colours, given back when the event ends.
     std::vector<Color> ownColors_;
+    Type type_ = Type::Pass;
+    Outcome outcome_ = Outcome::None;
+    Vec2 outcomeAt_;
+    Ref<FootballPlayer> winner_;    // who won the ball, to take it to him
+    Ref<FootballPlayer> lastTouch_; // the last defender or keeper it glanced off
 };

@@ -9,6 +9,7 @@
 #include "engine/UI.h"
 #include "minigame/FootballPlayer.h"
 #include "minigame/ResizeCamera.h"
+#include "minigame/ResultCard.h"
 #include "minigame/Zones.h"
 #include "scenes/Kit.h"
 
@@ -271,6 +272,14 @@ GameObject* buildPassField(GameObject* director) {
     penaltyArea(f, kPassEnd, 1);
     penaltyArea(f, -kPassEnd, -1);
     boundaries(f, -kPassEnd, kPassEnd, false);
+    // The direction of play: chevrons up both sides, beyond the touchlines.
+    GameObject* arrows = f->addChild("playDirection");
+    for (float side : {-1.0f, 1.0f})
+        for (float y = -5; y <= 5.1f; y += 2.5f) {
+            Vec2 tip{side * (kTouchline + 0.27f), y + 0.16f};
+            line(arrows, tip, tip + Vec2{-0.17f, -0.26f}, 0.07f, kLineColour, kLines);
+            line(arrows, tip, tip + Vec2{0.17f, -0.26f}, 0.07f, kLineColour, kLines);
+        }
     return f;
 }
 
@@ -349,10 +358,13 @@ public:
             if (b->waitForCurveClick)
                 hint = "Tap: the ball bends away from the dot";
             else if (b->dragging)
-                hint = "Let go to kick - red is full power";
+                hint = b->pullFraction >= 1 ? "Full power - let go to kick"
+                                            : "Pull out to the ring for full power, then let go";
+            else if (b->shortPull)
+                hint = "Pull further: a tap is no kick. Press anywhere, pull back past the ball";
             else
-                hint =
-                    shot ? "Pull back from the ball to aim at goal" : "Pull back from the ball to aim a pass";
+                hint = shot ? "Press anywhere, pull back past the ball to aim at the goal"
+                            : "Press anywhere, pull back past the ball to aim at a team-mate";
         }
         if (hintText) hintText->text = hint;
         if (hintBar) hintBar->setActive(!hint.empty());
@@ -378,11 +390,35 @@ GameObject* resultPanel(GameObject* overlay, const std::string& name, const std:
     Label* t = kit::top(kit::label(img->gameObject(), "titleText", title, kit::kBig, TextAlign::Center, text),
                         60, 170, 30, 30);
     t->bold = true;
-    kit::top(kit::label(img->gameObject(), "lineText", line, kit::kBody, TextAlign::Center, text), 250, 100,
-             30, 30);
+    Label* l = kit::top(kit::label(img->gameObject(), "lineText", line, kit::kBody, TextAlign::Center, text),
+                        250, 100, 30, 30);
+    auto* placed = img->gameObject()->addComponent<ResultCard>();
+    placed->titleText = t;
+    placed->lineText = l;
     p->setActive(false);
     if (cardOut) *cardOut = img;
     return p;
+}
+
+// The card names the outcome by its cause.
+std::vector<MatchEvent::OutcomeText> outcomeTexts() {
+    using O = MatchEvent::Outcome;
+    const auto shot = MatchEvent::Type::Shoot, pass = MatchEvent::Type::Pass;
+    return {
+        {O::Goal, shot, "GOAL!", "What a finish"},
+        {O::Saved, shot, "Saved", "The keeper gets to it"},
+        {O::KeeperOut, shot, "Saved", "The keeper turns it out"},
+        {O::Blocked, shot, "Blocked", "A defender gets in the way"},
+        {O::DefenderOut, shot, "Blocked", "Deflected out of play"},
+        {O::Wide, shot, "Wide", "It misses the goal"},
+        {O::Out, shot, "Out of play", "The shot runs out of play"},
+        {O::Dead, shot, "Ran dead", "The shot stops short of the goal"},
+        {O::Reached, pass, "Pass completed", "Your team-mate has it"},
+        {O::Blocked, pass, "Intercepted", "A defender cuts the pass out"},
+        {O::DefenderOut, pass, "Intercepted", "A defender knocks it out of play"},
+        {O::Out, pass, "Out of play", "The pass misses your team-mates"},
+        {O::Dead, pass, "Ran dead", "The pass stops before anyone gets there"},
+    };
 }
 
 Overlay buildOverlay(GameObject* director) {
@@ -418,6 +454,7 @@ void buildHud(GameObject* director) {
     GameObject* bottom = kit::bottom(kit::image(hud, "hintBar", bar)->gameObject(), 0, 170);
     h->hintBar = bottom;
     h->hintText = kit::stretch(kit::label(bottom, "hintText", "", kit::kBody), 40, 0, 40, 0);
+    h->hintText->wrap = true;
 }
 
 // --- the ball template ---------------------------------------------------------------------
@@ -443,6 +480,7 @@ GameObject* buildBallTemplate(GameObject* holder, const MatchEventTuning& t) {
     auto* ball = o->addComponent<Ball>();
     ball->type = t.ballType;
     ball->maxDistance = t.maxDistance;
+    ball->minDistance = t.minDistance;
     ball->setEnabled(false); // the director enables it when the event is set up
 
     GameObject* pivot = o->addChild("pivot");
@@ -451,6 +489,10 @@ GameObject* buildBallTemplate(GameObject* holder, const MatchEventTuning& t) {
         sprite(pivot, "arrow", {0.78f, 0}, {1.0f, 0.38f}, Color::white(), kArrowOrder, "mg_arrow");
     arrow->gameObject()->setActive(false);
     ball->arrow = arrow;
+    // Round the press point while aiming: its edge is full power.
+    SpriteRenderer* guide = sprite(o, "pullGuide", {0, 0}, {2, 2}, Color::white(), kArrowOrder, "mg_ring");
+    guide->gameObject()->setActive(false);
+    ball->pullGuide = guide->gameObject();
 
     GameObject* curvePivot = o->addChild("curveArrowPivot");
     curvePivot->scale = t.curvePivotScale;
@@ -564,6 +606,9 @@ MatchEvent* buildMatchEvent(Scene& scene, const MatchEventTuning& t) {
 
     GameObject* me = o->addChild("player");
     me->addComponent<KickerFigure>();
+    // Marks him out among his team-mates, who wear the same kit.
+    sprite(me, "youMarker", {0, 0}, {3.2f * kPlayerRadius, 3.2f * kPlayerRadius},
+           Color{1, 0.78f, 0.24f, 0.55f}, kShadow, "", SpriteRenderer::Circle);
     ev->player = figure(me, kPlayerRadius);
 
     GameObject* templates = o->addChild("templates");
@@ -577,6 +622,8 @@ MatchEvent* buildMatchEvent(Scene& scene, const MatchEventTuning& t) {
     ev->passPanel = overlay.passPanel;
     ev->missPanel = overlay.missPanel;
     ev->goalColor = kit::theme().accent;
+    ev->goalNet = ev->shootField->find("goalNet");
+    ev->outcomeTexts = outcomeTexts();
     ev->imagesToRecolorDuringGoal = {overlay.goalCard};
 
     // The goal is celebrated on the card and in the net.

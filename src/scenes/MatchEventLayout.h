@@ -9,6 +9,7 @@
 struct MatchEventTuning {
     float sceneWidth = 10;    // world units across the screen
     int maxDistance = 360;    // reference pixels of pull for full power
+    int minDistance = 40;     // reference pixels: a shorter pull is no kick (a stray tap)
     float ballDamping = 0.2f; // per second
     // The curve marker's pivot: it scales the marker's swing in the world and so the push.
     // At 1 a slow ball bends round the keeper so easily that a stronger shot does worse.

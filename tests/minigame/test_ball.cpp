@@ -60,12 +60,12 @@ TEST_F(BallControl, PowerGrowsWithThePullUpToMaxDistanceAndWithTheSkill) {
         {"the whole pull", 30, 10, 0.15f, 0},
         {"past maxDistance counts as maxDistance", 45, 10, 0.15f, 0},
         {"level 0", 15, 0, 0, 0.5f},
-        {"no pull at all", 0, 23, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         passUpThePitch();
         ball()->maxDistance = 30;
+        ball()->minDistance = 10; // at this small scale
         setLevel(c.level);
         pullDown(c.pull);
         EXPECT_TRUE(arrowShownWhileAiming);
@@ -92,6 +92,46 @@ TEST_F(BallControl, PowerGrowsWithThePullUpToMaxDistanceAndWithTheSkill) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), Log::number(v.x) + ", " + Log::number(v.y)),
                   lines.end());
         d->release(anywhere);
+    }
+}
+
+// A stray tap, or a press let go almost where it went down, is no kick: the ball waits on
+// for a real pull, and the chance is not thrown away at no speed.
+TEST_F(BallControl, APullShorterThanTheMinimumLeavesTheBallWaiting) {
+    struct Case {
+        const char* what;
+        float pull; // reference pixels; the scene's minimum is 40
+        bool kicks;
+    };
+    const Case cases[] = {
+        {"a tap", 0, false},
+        {"a tremble", 12, false},
+        {"just short", 39, false},
+        {"the minimum", 40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        passUpThePitch();
+        ASSERT_EQ(ball()->minDistance, 40);
+        pullDown(c.pull);
+        EXPECT_EQ(ball()->waitForCurveClick, c.kicks);
+        EXPECT_EQ(ball()->shortPull, !c.kicks);
+        EXPECT_FALSE(ball()->dragging);
+        EXPECT_FALSE(ball()->arrow->gameObject()->activeSelf());
+        if (c.kicks) continue;
+        // A second tap launches nothing either; the next real pull plays as ever.
+        Log::clear();
+        Vec2 at = screenOf(ballAt());
+        d->press(at);
+        d->release(at);
+        d->frames(2);
+        EXPECT_FALSE(ball()->moving);
+        EXPECT_TRUE(Log::take().empty());
+        EXPECT_EQ(ev->outcome(), MatchEvent::Outcome::None);
+        kickAt({0, 4});
+        EXPECT_TRUE(ball()->moving);
+        EXPECT_NEAR(ball()->body()->velocity().length(), ball()->maxDistance / 2000.0f * 23,
+                    0.1f); // full power, a frame damped
     }
 }
 

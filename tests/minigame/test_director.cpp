@@ -239,12 +239,8 @@ TEST_F(Director, ADeadBallNobodyCanReachIsLost) {
     onlyPassLayout({{2, 2, 0}}, {{0, -4, 0}, {-3, 3, 0}});
     start(MatchEvent::Type::Pass);
     d->frames(1);
-    Vec2 at = screenOf(ballAt());
-    d->press(at);
-    d->release(at);
-    d->frames(2);
-    d->press(at);
-    d->release(at);
+    setLevel(0);
+    kickAt({-3, 3});
     ASSERT_TRUE(ball()->moving);
     playOut();
     EXPECT_EQ(answers, std::vector<bool>{false});
@@ -257,12 +253,8 @@ TEST_F(Director, ASlowBallThatAPlayerCanStillReachIsNoDeadBall) {
     onlyPassLayout({}, {{0, -4, 0}, {-3, -4, 0}});
     start(MatchEvent::Type::Pass);
     d->frames(1);
-    Vec2 at = screenOf(ballAt());
-    d->press(at);
-    d->release(at);
-    d->frames(2);
-    d->press(at);
-    d->release(at);
+    setLevel(0); // played with no power: it does not move
+    kickAt({-3, -4});
     playOut();
     // The team-mate walks over and takes it.
     EXPECT_EQ(answers, std::vector<bool>{true});
