@@ -1,9 +1,11 @@
 #include "minigame/MatchEvent.h"
 
 #include "core/Game.h"
+#include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/UI.h"
 #include "minigame/Ball.h"
 #include "minigame/FootballPlayer.h"
 
@@ -370,7 +372,13 @@ void MatchEvent::settleBall(float dt) {
         Vec2 hold = at + away * (w->reachRadius() + r * 0.5f);
         v = (hold - p) * 10.0f;
     } else {
-        v = v * std::exp(-5.0f * dt);
+        v = v * std::exp(-10.0f * dt);
+        // It stops in sight: a ball that went out is not carried off the edge of the screen.
+        if (Camera* cam = Camera::main()) {
+            float left = cam->screenToWorld({0, 0}).x + r, right = cam->screenToWorld({kRefWidth, 0}).x - r;
+            float nx = p.x + v.x * dt;
+            if ((nx < left && v.x < 0) || (nx > right && v.x > 0)) v.x = 0;
+        }
         if (net.valid) {
             Vec2 next = p + v * dt;
             bool inNet = next.x > net.min.x - r && next.x < net.max.x + r && next.y > net.min.y - r &&

@@ -1,6 +1,8 @@
 // The ball under the finger (power, tint, direction, curve) and what a player's touch does to it.
 #include "MiniGameFixture.h"
 
+#include "engine/Rotation.h"
+
 #include <algorithm>
 
 namespace {
@@ -132,6 +134,55 @@ TEST_F(BallControl, APullShorterThanTheMinimumLeavesTheBallWaiting) {
         EXPECT_TRUE(ball()->moving);
         EXPECT_NEAR(ball()->body()->velocity().length(), ball()->maxDistance / 2000.0f * 23,
                     0.1f); // full power, a frame damped
+    }
+}
+
+// Pressed at the ball, a full pull often does not fit behind it (a pass across the pitch from
+// near a touchline); pressed ahead of it, as the hint says, it always does: in every formation,
+// from every start, towards every team-mate and every part of the goal.
+TEST_F(BallControl, FullPowerFitsOnTheScreenInEverySetUp) {
+    struct SetUp {
+        MatchEvent::Type type;
+        int layout, start;
+        Vec2 target;
+    };
+    std::vector<SetUp> setUps;
+    for (int l = 0; l < int(ev->passPositionLayouts.size()); ++l) {
+        const auto& mates = ev->passPositionLayouts[l].teamMatePositions;
+        for (int k = 0; k < int(mates.size()); ++k)
+            for (int i = 0; i < int(mates.size()); ++i)
+                if (i != k) setUps.push_back({MatchEvent::Type::Pass, l, k, mates[i].xy()});
+    }
+    Vec2 mouth = ev->goalNet->worldPosition();
+    for (int l = 0; l < int(ev->shootPositionLayouts.size()); ++l)
+        for (int j = 0; j < int(ev->shootPositionLayouts[l].teamMatePositions.size()); ++j)
+            for (float x : {-1.2f, 0.0f, 1.2f})
+                setUps.push_back({MatchEvent::Type::Shoot, l, j, {x, mouth.y}});
+    const Rect canvas{0, 0, kRefWidth, kRefHeight};
+    for (const SetUp& s : setUps) {
+        SCOPED_TRACE(testing::Message()
+                     << (s.type == MatchEvent::Type::Pass ? "pass" : "shot") << " layout " << s.layout
+                     << " from " << s.start << " to " << s.target.x << " " << s.target.y);
+        auto script = std::make_unique<ScriptedRandom>(false);
+        script->push({double(s.layout), double(s.start)});
+        if (s.type == MatchEvent::Type::Shoot) script->push(0); // the keeper's kit
+        Random::install(std::move(script));
+        start(s.type);
+        d->frames(1);
+        Vec2 at = screenOf(ballAt());
+        Vec2 u = (screenOf(s.target) - at).normalized();
+        // Let go a little behind the ball, pressed full power's length ahead of there.
+        Vec2 release = at - u * 60.0f;
+        Vec2 press = release + u * float(ball()->maxDistance);
+        ASSERT_TRUE(canvas.contains(release) && canvas.contains(press));
+        d->press(press);
+        d->move(release);
+        d->release(release);
+        ASSERT_TRUE(ball()->waitForCurveClick);
+        Vec2 v = ball()->direction.xy();
+        EXPECT_NEAR(v.length(), ball()->maxDistance / 2000.0f * 23, 1e-4);
+        EXPECT_NEAR(angleOf(v), angleTowards(ballAt(), s.target), 1.0f);
+        Random::seed(3);
     }
 }
 
