@@ -1,6 +1,8 @@
 #include "minigame/ResultCard.h"
 
 #include "engine/Camera.h"
+#include "minigame/Ball.h"
+#include "minigame/FootballPlayer.h"
 #include "minigame/MatchEvent.h"
 
 void ResultCard::awake() {
@@ -22,11 +24,41 @@ void ResultCard::place() {
         if (titleText) titleText->text = t->title;
         if (lineText) lineText->text = t->line;
     }
-    // The ball above the middle of the view: the card goes to the bottom, and the other way.
+    // Of the two places, top and bottom, the one that covers less of the play: the ball
+    // counts most, then where the outcome came, then each player and the goal. Even: away
+    // from the ball.
     Camera* cam = Camera::main();
-    float ballY = cam ? cam->worldToScreen(ev->outcomeAt()).y : 0;
-    float middle = cam ? cam->worldToScreen(cam->gameObject()->worldPosition()).y : 0;
-    atTop_ = ballY > middle;
+    GameObject* parent = gameObject()->parent();
+    Rect area = parent ? UISystem::rectOf(*parent) : Rect{0, 0, kRefWidth, kRefHeight};
+    auto slot = [&](bool top) {
+        float y = top ? area.y + topMargin : area.y + area.h - bottomMargin - size_.y;
+        const float pad = 24;
+        return Rect{area.x + (area.w - size_.x) / 2 - pad, y - pad, size_.x + 2 * pad, size_.y + 2 * pad};
+    };
+    Rect top = slot(true), bottom = slot(false);
+    float coverTop = 0, coverBottom = 0;
+    auto weigh = [&](Vec2 world, float weight) {
+        if (!cam) return;
+        Vec2 at = cam->worldToScreen(world);
+        if (top.contains(at)) coverTop += weight;
+        if (bottom.contains(at)) coverBottom += weight;
+    };
+    Ball* b = ev->ball.get();
+    Vec2 ballAt =
+        b && b->gameObject()->activeInHierarchy() ? b->gameObject()->worldPosition() : ev->outcomeAt();
+    weigh(ballAt, 4);
+    weigh(ev->outcomeAt(), 2);
+    for (const auto& p : ev->players)
+        if (p && p->gameObject()->activeInHierarchy()) weigh(p->gameObject()->worldPosition(), 1);
+    if (ev->player && ev->player->gameObject()->activeInHierarchy())
+        weigh(ev->player->gameObject()->worldPosition(), 1);
+    if (ev->goalNet && ev->goalNet->activeInHierarchy()) weigh(ev->goalNet->worldPosition(), 1);
+    if (coverTop != coverBottom) {
+        atTop_ = coverTop < coverBottom;
+    } else {
+        float ballY = cam ? cam->worldToScreen(ballAt).y : 0;
+        atTop_ = ballY > area.y + area.h / 2;
+    }
     GameObject::RectTransform& r = gameObject()->rect;
     if (atTop_) {
         r.anchorMin = r.anchorMax = {0.5f, 0};

@@ -384,14 +384,14 @@ GameObject* resultPanel(GameObject* overlay, const std::string& name, const std:
                         const std::string& shineName = "") {
     GameObject* p = kit::stretch(overlay->addChild(name));
     auto* img = kit::image(p, name + "Card", card, 40);
-    kit::centre(img->gameObject(), 860, 420, 0, -160);
+    kit::centre(img->gameObject(), 860, 300, 0, -160);
     // A flash over the card, under its words.
     if (!shineName.empty()) kit::image(img->gameObject(), shineName, Color{1, 1, 1, 0}, 40);
     Label* t = kit::top(kit::label(img->gameObject(), "titleText", title, kit::kBig, TextAlign::Center, text),
-                        60, 170, 30, 30);
+                        24, 140, 30, 30);
     t->bold = true;
     Label* l = kit::top(kit::label(img->gameObject(), "lineText", line, kit::kBody, TextAlign::Center, text),
-                        250, 100, 30, 30);
+                        176, 90, 30, 30);
     auto* placed = img->gameObject()->addComponent<ResultCard>();
     placed->titleText = t;
     placed->lineText = l;
