@@ -186,6 +186,27 @@ TEST_F(BallControl, FullPowerFitsOnTheScreenInEverySetUp) {
     }
 }
 
+// The ring tells the player how far full power is: it must stand where he pressed and be
+// exactly maxDistance across its radius, whatever the ball's place.
+TEST_F(BallControl, TheFullPowerRingStandsRoundThePressPointWhileAiming) {
+    passUpThePitch();
+    GameObject* ring = ball()->pullGuide.get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->activeInHierarchy());
+    const Vec2 pressed{700, 1400};
+    d->press(pressed);
+    d->move({700, 1500});
+    ASSERT_TRUE(ring->activeInHierarchy());
+    Vec2 centre = screenOf(ring->worldPosition());
+    EXPECT_NEAR(centre.x, pressed.x, 0.5f);
+    EXPECT_NEAR(centre.y, pressed.y, 0.5f);
+    // The ring's picture has radius 1 at scale 1.
+    Vec2 edge = screenOf(ring->worldPosition() + Vec2{ring->worldScale(), 0});
+    EXPECT_NEAR(Vec2::distance(centre, edge), float(ball()->maxDistance), 0.5f);
+    d->release({700, 1500});
+    EXPECT_FALSE(ring->activeInHierarchy());
+}
+
 TEST_F(BallControl, TheDirectionComesFromWhereTheFingerIsAtTheReleaseNotFromThePull) {
     passUpThePitch();
     Vec2 b = screenOf(ballAt());

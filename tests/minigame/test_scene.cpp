@@ -27,7 +27,9 @@ TEST_F(SceneData, TheDirectorHasEverythingItTakesForGranted) {
          {"MatchEvent/passField", "MatchEvent/shootField", "MatchEvent/playersHolder", "MatchEvent/goalie",
           "MatchEvent/player", "MatchEvent/endOverlay/goalPanel", "MatchEvent/endOverlay/passPanel",
           "MatchEvent/endOverlay/missPanel", "MatchEvent/Ball/arrow",
-          "MatchEvent/Ball/curveArrowPivot/curveArrow", "MatchEvent/shootField/goalZone"})
+          "MatchEvent/Ball/curveArrowPivot/curveArrow", "MatchEvent/shootField/goalZone",
+          // the direction of play, the footballer's own mark, the full-power ring
+          "MatchEvent/passField/playDirection", "MatchEvent/player/youMarker", "MatchEvent/Ball/pullGuide"})
         EXPECT_NE(d->find(path), nullptr) << path;
     EXPECT_TRUE(ev->goalie && ev->player && ev->ballTemplate && ev->playerTemplate && ev->endOverlay);
     EXPECT_FALSE(ev->goalie->teamMate);
