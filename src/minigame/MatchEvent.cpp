@@ -227,9 +227,13 @@ bool MatchEvent::takeOutcome(Outcome why) {
 }
 
 const MatchEvent::OutcomeText* MatchEvent::textFor(Outcome why, Type kind) const {
-    for (const OutcomeText& t : outcomeTexts)
-        if (t.outcome == why && t.type == kind) return &t;
-    return nullptr;
+    const OutcomeText* any = nullptr;
+    for (const OutcomeText& t : outcomeTexts) {
+        if (t.outcome != why) continue;
+        if (t.type == kind) return &t;
+        if (!any) any = &t; // the other kind's words beat words left from an earlier event
+    }
+    return any;
 }
 
 void MatchEvent::goalScored() {

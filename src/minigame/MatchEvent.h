@@ -103,7 +103,8 @@ public:
     Vec2 outcomeAt() const { return outcomeAt_; }
     // Counts the events started, so a view can tell a new outcome from one it has shown.
     int serial() const { return eventSerial_; }
-    // The words for `why` in an event of kind `kind`; null when the scene data has none.
+    // The words for `why` in an event of kind `kind` (or of the other kind when that is all
+    // there is); null when the scene data has none.
     const OutcomeText* textFor(Outcome why, Type kind) const;
     // Below this speed (world units per second) a ball that no player can reach any more is
     // lost: nothing else could end the event.

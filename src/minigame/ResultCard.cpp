@@ -24,6 +24,8 @@ void ResultCard::place() {
         if (titleText) titleText->text = t->title;
         if (lineText) lineText->text = t->line;
     }
+    // A card the layout did not give a fixed size stays where the layout put it.
+    if (size_.x <= 0 || size_.y <= 0) return;
     // Of the two places, top and bottom, the one that covers less of the play: the ball
     // counts most, then where the outcome came, then each player and the goal. Even: away
     // from the ball.
