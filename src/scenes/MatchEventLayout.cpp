@@ -7,6 +7,7 @@
 #include "engine/Rotation.h"
 #include "engine/Sprite.h"
 #include "engine/UI.h"
+#include "minigame/AimMarker.h"
 #include "minigame/FootballPlayer.h"
 #include "minigame/ResizeCamera.h"
 #include "minigame/ResultCard.h"
@@ -121,6 +122,13 @@ void registerPictures() {
             for (Vec2 c : patches)
                 if (std::hypot(x - c.x, y - c.y) < 0.12f) return Color::hex(0x2A2A2A);
             return Color::hex(0xF6F6F6);
+        });
+    });
+    // The mark of the team-mate a pass is aimed at: a bold ring.
+    Pictures::addPainted("mg_halo", [] {
+        return paint(128, 128, [](float x, float y) {
+            float d = std::hypot(x - 0.5f, y - 0.5f);
+            return d <= 0.5f && d >= 0.4f ? Color::white() : kClear;
         });
     });
     Pictures::addPainted("mg_dot", [] {
@@ -610,6 +618,12 @@ MatchEvent* buildMatchEvent(Scene& scene, const MatchEventTuning& t) {
     sprite(me, "youMarker", {0, 0}, {3.2f * kPlayerRadius, 3.2f * kPlayerRadius},
            Color{1, 0.78f, 0.24f, 0.55f}, kShadow, "", SpriteRenderer::Circle);
     ev->player = figure(me, kPlayerRadius);
+    GameObject* aim = o->addChild("aimMarker");
+    aim->addComponent<AimMarker>();
+    sprite(aim, "ring", {0, 0}, {3.4f * kPlayerRadius, 3.4f * kPlayerRadius}, Color{1, 1, 1, 0.9f}, kShadow,
+           "mg_halo")
+        ->gameObject()
+        ->setActive(false);
 
     GameObject* templates = o->addChild("templates");
     ev->ballTemplate = buildBallTemplate(templates, t);

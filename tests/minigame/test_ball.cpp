@@ -2,6 +2,7 @@
 #include "MiniGameFixture.h"
 
 #include "engine/Rotation.h"
+#include "minigame/AimMarker.h"
 
 #include <algorithm>
 
@@ -204,6 +205,44 @@ TEST_F(BallControl, TheFullPowerRingStandsRoundThePressPointWhileAiming) {
     Vec2 edge = screenOf(ring->worldPosition() + Vec2{ring->worldScale(), 0});
     EXPECT_NEAR(Vec2::distance(centre, edge), float(ball()->maxDistance), 0.5f);
     d->release({700, 1500});
+    EXPECT_FALSE(ring->activeInHierarchy());
+}
+
+TEST_F(BallControl, AimingAPassMarksTheTeamMateItPointsAt) {
+    passUpThePitch();
+    auto* marker = d->find("MatchEvent/aimMarker")->getComponent<AimMarker>();
+    ASSERT_NE(marker, nullptr);
+    GameObject* ring = d->find("MatchEvent/aimMarker")->find("ring");
+    GameObject* mate = teamMates().front()->gameObject(); // at (0, 4), straight up the pitch
+    Vec2 b = screenOf(ballAt());
+    struct Aim {
+        const char* what;
+        Vec2 finger; // reference pixels from the ball
+        bool marked;
+    };
+    const Aim aims[] = {
+        {"at him", {0, 150}, true},
+        {"a little off", {30, 150}, true},
+        {"well off", {150, 150}, false},
+        {"away from him", {0, -150}, false},
+    };
+    d->press({b.x, b.y - 300});
+    for (const Aim& a : aims) {
+        SCOPED_TRACE(a.what);
+        d->move(b + a.finger);
+        d->frames(1);
+        EXPECT_EQ(marker->marked(), a.marked ? mate : nullptr);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->activeInHierarchy(), a.marked);
+        if (a.marked) {
+            EXPECT_EQ(ring->worldPosition(), mate->worldPosition());
+        }
+    }
+    // Kicked, the mark goes.
+    d->move(b + Vec2{0, 150});
+    d->release(b + Vec2{0, 150});
+    d->press({100, 1500});
+    d->frames(1);
     EXPECT_FALSE(ring->activeInHierarchy());
 }
 
