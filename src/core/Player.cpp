@@ -60,7 +60,7 @@ void Player::playedGame() {
 
 void Player::giveEnergy(float val) {
     energy += val;
-    if (energy > 100) energy = 100;
+    if (energy > kMaxEnergy) energy = kMaxEnergy;
 }
 
 void Player::takeEnergy(float val) {

@@ -70,7 +70,9 @@ public:
     std::string playerName;
     int age = 17;
     int salary = 50;
-    float energy = 100;
+    // Energy runs from 0 to kMaxEnergy.
+    static constexpr float kMaxEnergy = 100;
+    float energy = kMaxEnergy;
     int money = 0;
     std::vector<std::shared_ptr<Stats>> seasonStats;
     std::vector<std::shared_ptr<Item>> ownedItems;

@@ -238,7 +238,8 @@ std::string SaveLoad::validate(const GameSave& save) {
         if (!within(skill.level, -kMaxCount, kMaxCount) || !within(skill.exp, -kMaxCount, kMaxCount))
             return "skill out of range";
     }
-    if (!std::isfinite(p->energy) || p->energy < 0 || p->energy > 100) return "energy out of range";
+    if (!std::isfinite(p->energy) || p->energy < 0 || p->energy > Player::kMaxEnergy)
+        return "energy out of range";
     if (!within(p->age, 0, kMaxCount) || !within(p->salary, -kMaxCount, kMaxCount) ||
         !within(p->money, -kMaxCount, kMaxCount))
         return "footballer's numbers out of range";
