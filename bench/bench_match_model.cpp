@@ -31,6 +31,7 @@ void BM_WholeMatchOnTheModel(benchmark::State& state) {
         Career c;
         MatchModel m;
         m.commentary = {{"attacks"}, {"goes on"}, {"scores"}, {"misses"}};
+        m.secondsPerStep = 0.03f; // as the match screen is laid out
         // Passes and shots alternate between success and failure.
         m.handOver = [&shotIn](MatchEventBase::Type, std::shared_ptr<Team>, std::shared_ptr<Team>,
                                std::function<void(bool)> answer) {
