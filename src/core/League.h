@@ -17,8 +17,8 @@ public:
         std::shared_ptr<Team> team2;
 
         Match() = default;
-        Match(int day, std::shared_ptr<Team> team1, std::shared_ptr<Team> team2)
-            : day(day), team1(std::move(team1)), team2(std::move(team2)) {}
+        Match(int onDay, std::shared_ptr<Team> home, std::shared_ptr<Team> away)
+            : day(onDay), team1(std::move(home)), team2(std::move(away)) {}
     };
 
     // One match day and its fixtures, in the order they were placed.
@@ -27,7 +27,7 @@ public:
         std::vector<Match> matches;
 
         Matches() = default;
-        explicit Matches(int day) : day(day) {}
+        explicit Matches(int onDay) : day(onDay) {}
 
         // Stamps the fixture with this day and appends it; always true.
         bool addMatch(Match match);
@@ -40,9 +40,9 @@ public:
     };
 
     League() = default;
-    League(std::string leagueName, int leagueDifficulty, int perGame, int perGoal)
-        : leagueName(std::move(leagueName)), leagueDifficulty(leagueDifficulty), perGame(perGame),
-          perGoal(perGoal) {}
+    League(std::string name, int difficulty, int payPerGame, int payPerGoal)
+        : leagueName(std::move(name)), leagueDifficulty(difficulty), perGame(payPerGame),
+          perGoal(payPerGoal) {}
 
     std::string leagueName;
     std::vector<std::shared_ptr<Team>> teams;

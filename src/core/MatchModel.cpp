@@ -160,10 +160,10 @@ bool MatchModel::wantsFrames() const {
     return speed_ != kPaused || contains(chancesHome_, minute_) || contains(chancesAway_, minute_);
 }
 
-void MatchModel::after(float seconds, void (*step)(MatchModel&)) {
+void MatchModel::after(float seconds, void (*next)(MatchModel&)) {
     const int no = matchNo_;
-    auto run = [this, no, step] {
-        if (matchNo_ == no) step(*this);
+    auto run = [this, no, next] {
+        if (matchNo_ == no) next(*this);
     };
     if (later) {
         later(seconds, std::move(run));

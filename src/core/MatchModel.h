@@ -177,7 +177,7 @@ private:
     bool isPlayerMinute() const;
     Player& player() const;
     const std::string& pick(const std::vector<std::string>& lines) const;
-    void after(float seconds, void (*step)(MatchModel&));
+    void after(float seconds, void (*next)(MatchModel&));
     void tell(Tone tone, const std::string& text) const;
 
     void startChance(std::shared_ptr<Team> team);

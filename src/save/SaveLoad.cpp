@@ -448,8 +448,8 @@ bool SaveLoad::LoadGame() {
             return false;
         }
         if (d.verdict == Verdict::Damaged) return damaged(d.why, d.foreign);
-        for (const auto& r : d.repairs)
-            Log::write("Save repaired: " + r);
+        for (const auto& repair : d.repairs)
+            Log::write("Save repaired: " + repair);
         Game* g = Game::game();
         if (!g) return false;
         lastLoad_.found = Found::Career;
