@@ -33,8 +33,8 @@ void BM_WholeMatchOnTheModel(benchmark::State& state) {
         m.commentary = {{"attacks"}, {"goes on"}, {"scores"}, {"misses"}};
         m.secondsPerStep = 0.03f; // as the match screen is laid out
         // Passes and shots alternate between success and failure.
-        m.handOver = [&shotIn](MatchEventBase::Type, std::shared_ptr<Team>, std::shared_ptr<Team>,
-                               std::function<void(bool)> answer) {
+        m.handOver = [&shotIn](MatchEventBase::Type, const std::shared_ptr<Team>&,
+                               const std::shared_ptr<Team>&, const std::function<void(bool)>& answer) {
             shotIn = !shotIn;
             answer(shotIn);
             return true;

@@ -81,7 +81,9 @@ public:
 
     // The short random simulation of one fixture: goals of team1, goals of team2.
     static std::pair<int, int> simulateMatch(const Team& team1, const Team& team2);
-    // Books a result in both clubs' counters (2 points a win, 1 a draw).
+    // Books a result in both clubs' counters (kWinPoints a win, kDrawPoints each a draw).
+    static constexpr int kWinPoints = 2;
+    static constexpr int kDrawPoints = 1;
     static void recordResult(Team& team1, Team& team2, int goals1, int goals2);
     // The standings order: true when a stands strictly before b.
     static bool standsBefore(const Team& a, const Team& b);

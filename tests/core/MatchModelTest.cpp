@@ -216,8 +216,8 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
     for (int i = 0; i < 9; ++i)
         push({0, 3, 0.0});
     // The mini-game: every pass arrives and every shot goes in.
-    model.handOver = [](MatchEventBase::Type, std::shared_ptr<Team>, std::shared_ptr<Team>,
-                        std::function<void(bool)> answer) {
+    model.handOver = [](MatchEventBase::Type, const std::shared_ptr<Team>&, const std::shared_ptr<Team>&,
+                        const std::function<void(bool)>& answer) {
         answer(true);
         return true;
     };
