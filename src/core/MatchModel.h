@@ -32,8 +32,8 @@ public:
     static constexpr int kMinChances = 3;
     // Below this energy the footballer is spent: his speed counts for nothing.
     static constexpr float kSpentBelow = 50;
-    // The share of his club's chances the footballer shoots himself starts from its speed
-    // quotient less this offset (at home the crowd does not carry him as far).
+    // The share of his club's chances the footballer shoots himself: his speed quotient less
+    // this offset, times the chances (at least one), by the ground of his club.
     static constexpr float kHomeShotOffset = 0.8f;
     static constexpr float kAwayShotOffset = 0.5f;
     // Clock speeds in match seconds per step; the fastest control is captioned "6x".
