@@ -99,7 +99,7 @@ void Game::loadGame(const GameSave& save) {
 void Game::startNewGame(Player::Contract contract, std::string playerName) {
     player = std::make_shared<Player>();
     player->age = 17;
-    player->energy = 100;
+    player->energy = Player::kMaxEnergy;
     player->playerName = std::move(playerName);
     player->contract = std::move(contract);
     season = 0;

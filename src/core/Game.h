@@ -38,8 +38,8 @@ public:
         std::vector<std::shared_ptr<Item>> items;
 
         ItemCategory() = default;
-        ItemCategory(Item::Type type, std::vector<std::shared_ptr<Item>> items)
-            : type(type), items(std::move(items)) {}
+        ItemCategory(Item::Type kind, std::vector<std::shared_ptr<Item>> list)
+            : type(kind), items(std::move(list)) {}
     };
 
     static Game* game();

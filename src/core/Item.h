@@ -9,9 +9,9 @@ public:
     enum class Type { SHOE = 0, SHINGUARD = 1, HEADBAND = 2, SHIRT = 3, BALL = 4, SHORTS = 5, COSMETIC = 6 };
 
     Item() = default;
-    Item(std::string itemName, std::string desc, int skillPoints, int price, Player::SkillName affectedSkill)
-        : itemName(std::move(itemName)), desc(std::move(desc)), skillPoints(skillPoints), price(price),
-          affectedSkill(affectedSkill) {}
+    Item(std::string name, std::string description, int points, int cost, Player::SkillName skill)
+        : itemName(std::move(name)), desc(std::move(description)), skillPoints(points), price(cost),
+          affectedSkill(skill) {}
 
     std::string itemName;
     std::string desc;

@@ -138,12 +138,12 @@ void League::recordResult(Team& team1, Team& team2, int goals1, int goals2) {
     team2.goalsFor += goals2;
     team2.goalsAgainst += goals1;
     if (goals1 > goals2)
-        team1.points += 2;
+        team1.points += kWinPoints;
     else if (goals2 > goals1)
-        team2.points += 2;
+        team2.points += kWinPoints;
     else {
-        team1.points += 1;
-        team2.points += 1;
+        team1.points += kDrawPoints;
+        team2.points += kDrawPoints;
     }
 }
 

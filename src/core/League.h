@@ -17,8 +17,8 @@ public:
         std::shared_ptr<Team> team2;
 
         Match() = default;
-        Match(int day, std::shared_ptr<Team> team1, std::shared_ptr<Team> team2)
-            : day(day), team1(std::move(team1)), team2(std::move(team2)) {}
+        Match(int onDay, std::shared_ptr<Team> home, std::shared_ptr<Team> away)
+            : day(onDay), team1(std::move(home)), team2(std::move(away)) {}
     };
 
     // One match day and its fixtures, in the order they were placed.
@@ -27,7 +27,7 @@ public:
         std::vector<Match> matches;
 
         Matches() = default;
-        explicit Matches(int day) : day(day) {}
+        explicit Matches(int onDay) : day(onDay) {}
 
         // Stamps the fixture with this day and appends it; always true.
         bool addMatch(Match match);
@@ -40,9 +40,9 @@ public:
     };
 
     League() = default;
-    League(std::string leagueName, int leagueDifficulty, int perGame, int perGoal)
-        : leagueName(std::move(leagueName)), leagueDifficulty(leagueDifficulty), perGame(perGame),
-          perGoal(perGoal) {}
+    League(std::string name, int difficulty, int payPerGame, int payPerGoal)
+        : leagueName(std::move(name)), leagueDifficulty(difficulty), perGame(payPerGame),
+          perGoal(payPerGoal) {}
 
     std::string leagueName;
     std::vector<std::shared_ptr<Team>> teams;
@@ -81,7 +81,9 @@ public:
 
     // The short random simulation of one fixture: goals of team1, goals of team2.
     static std::pair<int, int> simulateMatch(const Team& team1, const Team& team2);
-    // Books a result in both clubs' counters (2 points a win, 1 a draw).
+    // Books a result in both clubs' counters (kWinPoints a win, kDrawPoints each a draw).
+    static constexpr int kWinPoints = 2;
+    static constexpr int kDrawPoints = 1;
     static void recordResult(Team& team1, Team& team2, int goals1, int goals2);
     // The standings order: true when a stands strictly before b.
     static bool standsBefore(const Team& a, const Team& b);

@@ -24,11 +24,12 @@ const char* Player::skillNameText(SkillName name) {
     return "";
 }
 
-Player::Contract::Contract(std::shared_ptr<Team> team, int perGame, int perGoal)
-    : team(std::move(team)), perGame(perGame < 1 ? 1 : perGame), perGoal(perGoal < 0 ? 0 : perGoal) {}
+Player::Contract::Contract(std::shared_ptr<Team> club, int payPerGame, int payPerGoal)
+    : team(std::move(club)), perGame(payPerGame < 1 ? 1 : payPerGame),
+      perGoal(payPerGoal < 0 ? 0 : payPerGoal) {}
 
-Player::Stats::Stats(std::string leagueName, std::string teamName)
-    : teamName(std::move(teamName)), leagueName(std::move(leagueName)) {}
+Player::Stats::Stats(std::string league, std::string club)
+    : teamName(std::move(club)), leagueName(std::move(league)) {}
 
 void Player::Stats::addGoal() {
     ++goals;
@@ -60,7 +61,7 @@ void Player::playedGame() {
 
 void Player::giveEnergy(float val) {
     energy += val;
-    if (energy > 100) energy = 100;
+    if (energy > kMaxEnergy) energy = kMaxEnergy;
 }
 
 void Player::takeEnergy(float val) {

@@ -43,14 +43,14 @@ public:
         // The empty contract: no club, both rates 0.
         Contract() = default;
         // Raises perGame below 1 to 1 and perGoal below 0 to 0.
-        Contract(std::shared_ptr<Team> team, int perGame, int perGoal);
+        Contract(std::shared_ptr<Team> club, int payPerGame, int payPerGoal);
     };
 
     // One season's statistics; a shared object.
     class Stats {
     public:
         Stats() = default;
-        Stats(std::string leagueName, std::string teamName);
+        Stats(std::string league, std::string club);
 
         int season = 0;
         int goals = 0;
@@ -70,7 +70,9 @@ public:
     std::string playerName;
     int age = 17;
     int salary = 50;
-    float energy = 100;
+    // Energy runs from 0 to kMaxEnergy.
+    static constexpr float kMaxEnergy = 100;
+    float energy = kMaxEnergy;
     int money = 0;
     std::vector<std::shared_ptr<Stats>> seasonStats;
     std::vector<std::shared_ptr<Item>> ownedItems;

@@ -5,8 +5,8 @@
 class Team {
 public:
     Team() = default;
-    Team(std::string teamName, int difficulty, std::string teamSpriteName)
-        : teamName(std::move(teamName)), difficulty(difficulty), teamSpriteName(std::move(teamSpriteName)) {}
+    Team(std::string name, int level, std::string sprite)
+        : teamName(std::move(name)), difficulty(level), teamSpriteName(std::move(sprite)) {}
 
     std::string teamName;
     int difficulty = 0;

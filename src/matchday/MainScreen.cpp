@@ -61,7 +61,8 @@ void MainScreen::generateView() {
     setText(playerNameText, p.playerName);
     setText(ageText, "Age: " + std::to_string(p.age));
     setText(moneyText, "$" + std::to_string(p.money));
-    setText(energyText, std::to_string(static_cast<int>(std::trunc(p.energy))) + "/100");
+    setText(energyText, std::to_string(static_cast<int>(std::trunc(p.energy))) + "/" +
+                            std::to_string(static_cast<int>(Player::kMaxEnergy)));
 
     using S = Player::SkillName;
     setText(shootingPowerText, skillText(p, S::ShootingPower));
@@ -77,7 +78,7 @@ void MainScreen::generateView() {
         perGoalText->text = "<color=#8DFF5A>$" + std::to_string(p.contract.perGoal) + "</color> per goal";
     perGoalText->gameObject()->setActive(pays);
 
-    energyFillImage->fillAmount = std::clamp(p.energy / 100.0f, 0.0f, 1.0f);
+    energyFillImage->fillAmount = std::clamp(p.energy / Player::kMaxEnergy, 0.0f, 1.0f);
     energyFillImage->picture = energyFillFor(p.energy);
     const Game::EnergyBand band = Game::energyBand(p.energy);
     energyText->color = band == Game::EnergyBand::Low   ? redEnergyColor

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/League.h"
 #include "core/MatchEventBase.h"
+#include "core/MatchModel.h"
 #include "core/MatchScreenBase.h"
 #include "engine/UI.h"
 
@@ -8,16 +9,18 @@
 #include <string>
 #include <vector>
 
+class Game;
 class PostGameScreen;
 
-// The user's own match: a clock from 00:00 to 90:00 at the chosen speed, each club's chance
-// minutes drawn from the clubs' difficulties, every chance told as timed commentary lines,
-// the footballer's pass and shot handed to the mini-game, and the final whistle.
-// Everything runs on the frame clock (update) and the scene's timed sequences.
-class MatchScreen : public ComponentOf<MatchScreen, MatchScreenBase> {
+// The user's own match on screen: the view of its MatchModel (clock, chances, result) and the
+// caller of the mini-game for the footballer's pass and shot. The model's timed steps run on
+// the scene's clock.
+class MatchScreen : public ComponentOf<MatchScreen, MatchScreenBase>, private MatchModel::View {
 public:
     void wire(Wiring& w) const override;
 
+    // The career the match is played in.
+    Ref<Game> game;
     // The mini-game director; empty means the shared instance, MatchEventBase::ev().
     Ref<MatchEventBase> matchEvent;
     Ref<PostGameScreen> postGameScreen;
@@ -74,23 +77,9 @@ public:
     // A match only goes forward.
     bool onBack() override { return false; }
 
-    // --- the chances
-    void playScoringChance(std::shared_ptr<Team> team);
-    void showAtkMsg1();
-    void showAtkMsg2(float delay);
-    void doScoringChance(float delay);
-    void clearMessage(float delay);
-    void missedChance();
-    void scoreGoal();
-    void endScoringChance();
-    void doPlayerPass();
-    void doPlayerShot();
-    void playerPassCompleted(bool success);
-    void playerShotCompleted(bool success);
     void showMessage(Color bgColor, Color txtColor, const std::string& message);
 
     // --- the end
-    void endMatch();
     // The continue control: the results screen, then the interstitial.
     void showPostGame();
 
@@ -104,49 +93,30 @@ public:
         bool matchStarted, playingScoringChance, isAssist;
     };
     Snapshot snapshot() const;
+    const MatchModel& model() const { return model_; }
 
-    // The energy a match takes from a footballer of this Stamina level: 70 below level 176,
-    // none from there on (never a gain).
-    static int matchEnergyCost(int staminaLevel, float energyPerGame);
-    // Without a mini-game director a hand-over fails after the time a real event takes.
-    static constexpr float kNoDirectorSeconds = 2;
+    static constexpr float kNoDirectorSeconds = MatchModel::kNoDirectorSeconds;
 
 private:
-    int minute = 0;
-    int second = 0;
-    bool isAssist = false;
-    League::Match match;
-    float secondTimer = 0;
-    int speed = 0;
-    bool matchStarted = false;
-    int scoreTeam1 = 0;
-    int scoreTeam2 = 0;
-    bool playingScoringChance = false;
-    std::vector<int> scoringChangeMinutesT1;
-    std::vector<int> scoringChangeMinutesT2;
-    std::vector<int> playerChances;
-    std::shared_ptr<Team> attackingTeam;
-    float energyPerGame = 70;
-
+    MatchModel model_;
     bool matchOn_ = false;
-    bool over_ = false;
-    // Counts the matches: a timed step of an earlier match does not reach a later one.
-    int matchNo_ = 0;
 
-    void drawChanceMinutes();
-    void drawPlayerChances();
-    bool isPlayerMinute() const;
-    bool homeAttacks() const;
+    // --- what the model tells
+    void line(MatchModel::Tone tone, const std::string& text) override;
+    void goal(bool home, int minute, int scoreHome, int scoreAway, const std::string& text) override;
+    void scores(int scoreHome, int scoreAway) override;
+    void clock(int minute, int second) override;
+    void handedOver() override;
+    void handedBack() override;
+    void whistle() override;
+
+    // The two clubs' names, both scores 0 and the clock at 00:00.
+    void showTeams(const League::Match& m);
     Color sideColor() const;
     Color sideTextColor() const;
-    const std::string& pick(const std::vector<std::string>& lines) const;
-    // Runs `step` once after `delay` seconds, unless another match has begun meanwhile.
-    void later(float delay, void (*step)(MatchScreen&));
-    // The marker and the goal line for the score as it stands.
-    void showGoal();
-    void showScores();
     void markSpeed();
-    void handOver(MatchEventBase::Type type, void (MatchScreen::*done)(bool));
+    // The model's hooks: its timed steps on the scene's clock, its hand-overs to the director.
+    void hookModel();
     // The ad handler's interstitial after a match.
     void requestInterstitial();
 };

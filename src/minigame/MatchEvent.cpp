@@ -43,10 +43,10 @@ float ballRadius(const Ball& b) {
 }
 } // namespace
 
-MatchEvent::PositionLayout::PositionLayout(Vec3 goaliePosition, std::vector<Vec3> opponentPositions,
-                                           std::vector<Vec3> teamMatePositions)
-    : hasGoalie(goaliePosition.x != 0 || goaliePosition.y != 0), goaliePosition(goaliePosition),
-      opponentPositions(std::move(opponentPositions)), teamMatePositions(std::move(teamMatePositions)) {}
+MatchEvent::PositionLayout::PositionLayout(Vec3 goalie, std::vector<Vec3> opponents,
+                                           std::vector<Vec3> teamMates)
+    : hasGoalie(goalie.x != 0 || goalie.y != 0), goaliePosition(goalie),
+      opponentPositions(std::move(opponents)), teamMatePositions(std::move(teamMates)) {}
 
 MatchEvent* MatchEvent::ev() {
     return dynamic_cast<MatchEvent*>(MatchEventBase::ev());

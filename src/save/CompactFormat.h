@@ -6,7 +6,8 @@
 // Every field is listed once, for both directions, with the format version it first appeared
 // in (`io(2, team.teamName)`). A file of an older version lacks the fields that came later and
 // the reader leaves them at their defaults; so a new field is added by raising kNewestVersion
-// to N and listing the field with N, never by changing the lines above it.
+// to N and listing the field with N, never by changing the lines above it. A field that leaves
+// in version N stays listed, as io(since, N, field): files before N still carry it.
 #include "core/GameSave.h"
 
 #include <cstdint>

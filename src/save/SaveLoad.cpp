@@ -238,7 +238,8 @@ std::string SaveLoad::validate(const GameSave& save) {
         if (!within(skill.level, -kMaxCount, kMaxCount) || !within(skill.exp, -kMaxCount, kMaxCount))
             return "skill out of range";
     }
-    if (!std::isfinite(p->energy) || p->energy < 0 || p->energy > 100) return "energy out of range";
+    if (!std::isfinite(p->energy) || p->energy < 0 || p->energy > Player::kMaxEnergy)
+        return "energy out of range";
     if (!within(p->age, 0, kMaxCount) || !within(p->salary, -kMaxCount, kMaxCount) ||
         !within(p->money, -kMaxCount, kMaxCount))
         return "footballer's numbers out of range";
@@ -447,8 +448,8 @@ bool SaveLoad::LoadGame() {
             return false;
         }
         if (d.verdict == Verdict::Damaged) return damaged(d.why, d.foreign);
-        for (const auto& r : d.repairs)
-            Log::write("Save repaired: " + r);
+        for (const auto& repair : d.repairs)
+            Log::write("Save repaired: " + repair);
         Game* g = Game::game();
         if (!g) return false;
         lastLoad_.found = Found::Career;

@@ -58,6 +58,8 @@ void registerCareerCommands() {
                          finishSeason});
     ScriptCommands::add(setter("money", "set the footballer's money (screens show it when next shown)",
                                1000000000, [](Player& p, long long n) { p.money = static_cast<int>(n); }));
-    ScriptCommands::add(setter("energy", "set the footballer's energy, 0 to 100", 100,
+    static const std::string energyHelp =
+        "set the footballer's energy, 0 to " + std::to_string(static_cast<int>(Player::kMaxEnergy));
+    ScriptCommands::add(setter("energy", energyHelp.c_str(), static_cast<long long>(Player::kMaxEnergy),
                                [](Player& p, long long n) { p.energy = static_cast<float>(n); }));
 }

@@ -200,13 +200,13 @@ StatsScreen* buildStats(Scene& scene) {
 
     // Columns: season, club and league on the left, goals, assists and points on the right.
     constexpr float rowW = 1080 - 2 * kit::kMargin, numW = 130, clubW = rowW - 3 * numW - 40;
-    auto numbers = [&](GameObject* parent, float h, const char* goals, const char* assists,
+    auto numbers = [&](GameObject* parent, float rowH, const char* goals, const char* assists,
                        const char* points, Color colour, bool heading) {
         const char* nums[] = {goals, assists, points};
         for (int i = 0; i < 3; ++i) {
             Label* n = heading ? kit::caption(parent, nums[i], "", TextAlign::Right, kit::kSmall)
                                : kit::label(parent, nums[i], "", kit::kBody, TextAlign::Right, colour);
-            kit::at(n, 28 + clubW + i * numW, 0, numW - 20, h);
+            kit::at(n, 28 + clubW + i * numW, 0, numW - 20, rowH);
         }
     };
 

@@ -458,6 +458,7 @@ void buildMainScene(Scene& scene) {
     game->mainScreen = main;
     game->preGameScreen = preGame;
     game->matchScreen = matchScreens.match;
+    matchScreens.match->game = game;
     game->newGameScreen = newGame->gameObject();
 
     // The pass and shot mini-game, switched off until the match hands a chance over.

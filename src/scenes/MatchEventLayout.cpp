@@ -101,9 +101,9 @@ void registerPictures() {
     Pictures::addPainted("mg_arrow", [] {
         return paint(128, 48, [](float x, float y) {
             float dy = std::abs(y - 0.5f);
-            auto inside = [](float x, float dy, float grow) {
-                bool shaft = x >= 0.02f - grow && x <= 0.62f && dy <= 0.16f + grow;
-                bool head = x >= 0.58f - grow && x <= 0.98f + grow && dy <= (0.98f - x) * 1.2f + grow;
+            auto inside = [](float px, float pdy, float grow) {
+                bool shaft = px >= 0.02f - grow && px <= 0.62f && pdy <= 0.16f + grow;
+                bool head = px >= 0.58f - grow && px <= 0.98f + grow && pdy <= (0.98f - px) * 1.2f + grow;
                 return shaft || head;
             };
             if (inside(x, dy, 0)) return Color::white();

@@ -166,14 +166,16 @@ MatchScreen* buildMatch(Scene& scene) {
     bind(kick, s, &MatchScreen::kickOff);
     struct Speed {
         const char* name;
-        const char* caption;
+        std::string caption;
         void (MatchScreen::*op)();
     };
+    // Each caption quotes its speed: the fastest control is "6x".
+    auto times = [](int speed) { return std::to_string(speed) + "x"; };
     const Speed speeds[] = {
         {"pause", "Pause", &MatchScreen::pause},
-        {"speed1x", "1x", &MatchScreen::speed1x},
-        {"speed2x", "2x", &MatchScreen::speed2x},
-        {"speed3x", "6x", &MatchScreen::speed3x},
+        {"speed1x", times(MatchModel::kSpeed1), &MatchScreen::speed1x},
+        {"speed2x", times(MatchModel::kSpeed2), &MatchScreen::speed2x},
+        {"speed3x", times(MatchModel::kSpeed3), &MatchScreen::speed3x},
     };
     const float gap = 24, bw = (kContent - 3 * gap) / 4;
     for (int i = 0; i < 4; ++i) {

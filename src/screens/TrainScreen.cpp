@@ -38,12 +38,13 @@ void TrainScreen::generateView() {
     Game* game = Game::game();
     if (!game || !game->player) return;
     const float energy = game->player->energy;
-    energyText->text = std::to_string(static_cast<int>(std::trunc(energy))) + "/100";
+    energyText->text = std::to_string(static_cast<int>(std::trunc(energy))) + "/" +
+                       std::to_string(static_cast<int>(Player::kMaxEnergy));
     const Game::EnergyBand band = Game::energyBand(energy);
     energyText->color = band == Game::EnergyBand::Low   ? redEnergyColor
                         : band == Game::EnergyBand::Mid ? yellowEnergyColor
                                                         : greenEnergyColor;
-    energyFillImage->fillAmount = std::clamp(energy / 100.0f, 0.0f, 1.0f);
+    energyFillImage->fillAmount = std::clamp(energy / Player::kMaxEnergy, 0.0f, 1.0f);
     energyFillImage->picture = band == Game::EnergyBand::Low   ? redEnergyFill
                                : band == Game::EnergyBand::Mid ? yellowEnergyFill
                                                                : greenEnergyFill;

@@ -192,7 +192,7 @@ TEST_F(MatchEnd, AMatchNeverGivesEnergy) {
         int stamina, cost;
     };
     for (Case c : {Case{23, 70}, Case{175, 70}, Case{176, 0}, Case{329, 0}, Case{330, 0}, Case{1000, 0}})
-        EXPECT_EQ(MatchScreen::matchEnergyCost(c.stamina, 70), c.cost) << c.stamina;
+        EXPECT_EQ(MatchModel::energyCost(c.stamina, MatchModel::kEnergyPerGame), c.cost) << c.stamina;
 
     player().skills[Player::SkillName::Stamina].level = 330;
     player().energy = 80;

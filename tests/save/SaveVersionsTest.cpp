@@ -28,32 +28,46 @@ protected:
     }
 };
 
-// career_v1.gd: the first format (cereal portable binary), written by the release of that
-// format from a career in its third season on day 17 of the bottom league, with goals,
-// assists, trained skills, an item bought twice and a name outside ASCII.
-TEST_F(SaveVersionsTest, AVersionOneFileLoadsWhole) {
-    const std::string bytes = readFile(kFixtures / "career_v1.gd");
-    ASSERT_GT(bytes.size(), 16u);
-    std::string why;
-    auto save = SaveLoad::decode(bytes, &why);
-    ASSERT_TRUE(save) << why;
-    const auto want = expectedDump("career_v1");
-    const auto got = careerDump(*save);
-    EXPECT_EQ(got, want) << nlohmann::ordered_json::diff(want, got).dump(1);
+// One frozen file per format version, each written by the release of that version and never
+// written again, with the career it holds dumped by that release:
+//   career_v1.gd  the first format (cereal portable binary), from a career in its third season
+//                 on day 17 of the bottom league, with goals, assists, trained skills, an item
+//                 bought twice and a name outside ASCII;
+//   career_v2.gd  the compact format, from the same career two match days on (day 22): every
+//                 club's counters differ from one another, the energy is not a whole number.
+// A new format version adds its row here and its file beside the others.
+TEST_F(SaveVersionsTest, EveryFrozenVersionLoadsWhole) {
+    struct Frozen {
+        const char* stem;
+        unsigned version;
+    };
+    for (Frozen f : {Frozen{"career_v1", 1}, Frozen{"career_v2", 2}}) {
+        SCOPED_TRACE(f.stem);
+        const std::string bytes = readFile(kFixtures / (std::string(f.stem) + ".gd"));
+        ASSERT_GT(bytes.size(), 16u);
+        EXPECT_EQ(static_cast<unsigned char>(bytes[4]), f.version)
+            << "the file is of the version it stands for";
+        std::string why;
+        auto save = SaveLoad::decode(bytes, &why);
+        ASSERT_TRUE(save) << why;
+        const auto want = expectedDump(f.stem);
+        const auto got = careerDump(*save);
+        EXPECT_EQ(got, want) << nlohmann::ordered_json::diff(want, got).dump(1);
 
-    // Shared objects came back shared.
-    EXPECT_EQ(save->player->contract.team, save->currentTeam);
-    EXPECT_EQ(save->player->ownedItems[0], save->player->ownedItems[2]);
-    const auto& league = *save->currentLeague;
-    bool inLeague = false;
-    for (const auto& t : league.teams)
-        inLeague = inLeague || t == save->currentTeam;
-    EXPECT_TRUE(inLeague);
-    for (const auto& md : league.schedule)
-        for (const auto& m : md.matches) {
-            EXPECT_NE(std::find(league.teams.begin(), league.teams.end(), m.team1), league.teams.end());
-            EXPECT_NE(std::find(league.teams.begin(), league.teams.end(), m.team2), league.teams.end());
-        }
+        // Shared objects came back shared.
+        EXPECT_EQ(save->player->contract.team, save->currentTeam);
+        EXPECT_EQ(save->player->ownedItems[0], save->player->ownedItems[2]);
+        const auto& league = *save->currentLeague;
+        bool inLeague = false;
+        for (const auto& t : league.teams)
+            inLeague = inLeague || t == save->currentTeam;
+        EXPECT_TRUE(inLeague);
+        for (const auto& md : league.schedule)
+            for (const auto& m : md.matches) {
+                EXPECT_NE(std::find(league.teams.begin(), league.teams.end(), m.team1), league.teams.end());
+                EXPECT_NE(std::find(league.teams.begin(), league.teams.end(), m.team2), league.teams.end());
+            }
+    }
 }
 
 // Loaded at start-up and saved again, the career goes into the newest format whole, and a

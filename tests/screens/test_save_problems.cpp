@@ -96,14 +96,14 @@ struct Case {
 };
 
 TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
-    const std::string& good = this->good;
-    auto damagedBytes = [&good] {
-        std::string b = good;
+    const std::string& saved = this->good;
+    auto damagedBytes = [&saved] {
+        std::string b = saved;
         b[b.size() / 2] ^= 0x40;
         return b;
     };
     // A whole file of a version after ours.
-    auto newer = [&good] { return SaveLoad::wrapPayload(good.substr(16), SaveLoad::kFormatVersion + 1); };
+    auto newer = [&saved] { return SaveLoad::wrapPayload(saved.substr(16), SaveLoad::kFormatVersion + 1); };
 
     auto newCareerScreen = [](SaveProblems& t) { EXPECT_TRUE(t.d->visible("NewGameScreen/startNewGame")); };
     // The damaged file went to the copy `k`, byte for byte, and a new career starts.
@@ -216,20 +216,20 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
          }},
         {"a save the game may not read", When::AtStart,
          [&](SaveProblems& t) {
-             writeFile(t.file(), good);
+             writeFile(t.file(), saved);
              AtomicFile::injectFault(Step::Open, EACCES, "savefile.gd");
          },
          "LoadProblemScreen/messageText", "not allowed to read it", tryAgainOpens},
         {"a save on storage that fails to read", When::AtStart,
          [&](SaveProblems& t) {
-             writeFile(t.file(), good);
+             writeFile(t.file(), saved);
              AtomicFile::injectFault(Step::Read, EIO, "savefile.gd");
          },
          "LoadProblemScreen/messageText", "the storage reported a read error", tryAgainOpens},
         {"a save cut short by a crash, its temporary file left", When::AtStart,
          [&](SaveProblems& t) {
-             writeFile(t.file(), good);
-             writeFile(t.file().string() + ".tmp", good.substr(0, 100));
+             writeFile(t.file(), saved);
+             writeFile(t.file().string() + ".tmp", saved.substr(0, 100));
          },
          "MainScreen/playerNameText", "Robin",
          [](SaveProblems& t) {
@@ -271,7 +271,7 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
             c.arrange(*this);
             d->restart();
         } else {
-            writeFile(file(), good);
+            writeFile(file(), saved);
             d->restart();
             ASSERT_TRUE(d->visible("MainScreen/nextDay"));
             c.arrange(*this);

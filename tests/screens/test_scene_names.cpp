@@ -10,6 +10,8 @@
 #include "matchday/MatchScreen.h"
 #include "matchday/PostGameScreen.h"
 #include "scenes/AdScenes.h"
+#include "scenes/Scenes.h"
+#include "scenes/ScriptCommands.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/NewGameScreen.h"
@@ -22,6 +24,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -242,6 +245,14 @@ TEST_F(SceneNames, EveryRowTemplateHasTheLabelsTheCodeReads) {
 }
 
 TEST_F(SceneNames, EveryPathTheScenariosUseExists) {
+    // The commands whose first argument is an object's path, as the runner's own table says.
+    registerGameScenes();
+    std::set<std::string> pathCommands;
+    for (const ScriptCommand& c : ScriptCommands::all())
+        if (c.args == "PATH" || c.args.rfind("PATH ", 0) == 0) pathCommands.insert(c.name);
+    for (const char* known : {"tap", "expect", "until", "rect"})
+        EXPECT_EQ(pathCommands.count(known), 1u) << known << " takes a path";
+
     showEverything();
     namespace fs = std::filesystem;
     fs::path dirOfScenarios = fs::path(__FILE__).parent_path().parent_path() / "scenarios";
@@ -259,9 +270,7 @@ TEST_F(SceneNames, EveryPathTheScenariosUseExists) {
             std::istringstream words(line);
             std::string cmd, path;
             words >> cmd >> path;
-            if (cmd != "tap" && cmd != "type" && cmd != "expect" && cmd != "visible" && cmd != "hidden" &&
-                cmd != "until")
-                continue;
+            if (!pathCommands.count(cmd)) continue;
             ++checked;
             EXPECT_NE(d->find(path), nullptr) << entry.path().filename().string() << ":" << n << " " << path;
         }
