@@ -38,8 +38,10 @@ void buildConsentScene(Scene& scene) {
     gdpr->mainScene = kMainScene;
     gdpr->privacyPolicyURL = AdSettings::privacyPolicyURL();
 
-    for (int i = 0; i < 10; ++i)
-        kit::top(kit::image(o, "stripe", t.stripe), i * 384.0f, 192);
+    // The mowing stripes: five, whatever the screen's height.
+    kit::Line stripes = kit::column(o);
+    for (int i = 0; i < 5; ++i)
+        stripes.fill(kit::image(o, "stripe", t.stripe)).spring();
 
     // The notice.
     auto* panel = kit::image(o, "mainPanel", t.panel, 36);

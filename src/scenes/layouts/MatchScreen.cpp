@@ -92,45 +92,53 @@ MatchScreen* buildMatch(Scene& scene) {
     s->speedOtherEdgeColor = t.edge;
     s->speedOtherTextColor = t.text;
 
-    // The scoreboard: clock on top, the two clubs with their kit colour, the score.
-    GameObject* board =
-        kit::top(kit::image(o, "Scoreboard", t.panel, 28)->gameObject(), 40, 440, kit::kMargin, kit::kMargin);
-    GameObject* pill = kit::at(kit::image(board, "ClockPill", t.panelDark, 56)->gameObject(),
-                               (kContent - 320) / 2, 28, 320, 116);
+    // The scoreboard: clock on top, the two clubs with their kit colour, the score; the halves
+    // leave room between them for the dash.
+    GameObject* board = kit::image(o, "Scoreboard", t.panel, 28)->gameObject();
+    GameObject* pill = kit::image(board, "ClockPill", t.panelDark, 56)->gameObject();
     s->clockText = kit::stretch(kit::label(pill, "clockText", "00:00", 80), 0, 0, 0, 0);
     s->clockText->bold = true;
 
-    const float half = (kContent - 96) / 2; // 96 between the halves for the dash
-    s->teamName1Text = kit::at(kit::label(board, "teamName1Text", "", kit::kBody), 24, 168, half - 24, 80);
-    s->teamName2Text =
-        kit::at(kit::label(board, "teamName2Text", "", kit::kBody), half + 96, 168, half - 24, 80);
+    constexpr float dashW = 96, kitW = 180;
+    s->teamName1Text = kit::label(board, "teamName1Text", "", kit::kBody);
+    s->teamName2Text = kit::label(board, "teamName2Text", "", kit::kBody);
     s->teamName1Text->bold = s->teamName2Text->bold = true;
-    kit::at(kit::image(board, "HomeKit", kHome, 6), 24 + (half - 24 - 180) / 2, 252, 180, 12);
-    kit::at(kit::image(board, "AwayKit", kAway, 6), half + 96 + (half - 24 - 180) / 2, 252, 180, 12);
-    s->team1ScoreText = kit::at(kit::label(board, "team1ScoreText", "0", 130), 24, 268, half - 24, 160);
-    s->team2ScoreText =
-        kit::at(kit::label(board, "team2ScoreText", "0", 130), half + 96, 268, half - 24, 160);
+    Image* homeKit = kit::image(board, "HomeKit", kHome, 6);
+    Image* awayKit = kit::image(board, "AwayKit", kAway, 6);
+    s->team1ScoreText = kit::label(board, "team1ScoreText", "0", 130);
+    s->team2ScoreText = kit::label(board, "team2ScoreText", "0", 130);
     s->team1ScoreText->bold = s->team2ScoreText->bold = true;
-    kit::at(kit::label(board, "Dash", "\u2013", 110, TextAlign::Center, t.textDim), half, 280, 96, 140);
+    Label* dash = kit::label(board, "Dash", "\u2013", 110, TextAlign::Center, t.textDim);
+    kit::column(board, 0, {24, 28, 24, 12})
+        .add(pill, 116, 320)
+        .space(24)
+        .add(kit::row().fill(s->teamName1Text.get()).space(dashW).fill(s->teamName2Text.get()), 80)
+        .space(4)
+        .add(
+            kit::row().spring().add(homeKit, kitW).spring().space(dashW).spring().add(awayKit, kitW).spring(),
+            12)
+        .space(4)
+        .add(kit::row().fill(s->team1ScoreText.get()).add(dash, dashW, 140).fill(s->team2ScoreText.get()),
+             160);
 
     // The commentary line; its background takes the colours of whoever has the ball.
-    auto* msgBack =
-        kit::top(kit::image(o, "MessagePanel", t.panel, 28), 510, 280, kit::kMargin, kit::kMargin);
+    auto* msgBack = kit::image(o, "MessagePanel", t.panel, 28);
     s->messagePanelImages = {msgBack};
     s->messageText = kit::stretch(kit::label(msgBack->gameObject(), "messageText", "", 50), 40, 16, 40, 16);
     s->messageText->wrap = true;
 
-    // The goals: home markers on the left, away on the right. It reaches down to the speed
-    // controls; the kick-off button stands over its empty foot until the match starts.
-    GameObject* line = kit::stretch(kit::image(o, "Timeline", t.panel, 28)->gameObject(), kit::kMargin, 820,
-                                    kit::kMargin, kBottom + kit::kButtonHeight + 24);
-    kit::at(kit::label(line, "GoalsCaption", "GOALS", kit::kSmall, TextAlign::Left, t.textDim), 32, 12, 400,
-            70);
+    // The goals: home markers on the left, away on the right; the list takes the room the
+    // scoreboard, the commentary and the clock controls leave.
+    GameObject* line = kit::image(o, "Timeline", t.panel, 28)->gameObject();
+    Label* goals = kit::label(line, "GoalsCaption", "GOALS", kit::kSmall, TextAlign::Left, t.textDim);
     GameObject* holder = kit::scrollList(line, "eventHolder", 12);
-    kit::stretch(holder->parent(), 20, 90, 20, 20);
+    kit::column(line, 0, {20, 12, 20, 20})
+        .add(kit::row().space(12).add(goals, 400), 70)
+        .space(8)
+        .fill(holder->parent());
     s->eventHolder = holder;
 
-    GameObject* marker = kit::row(line, "eventPanelTemplate", 96, kHome);
+    GameObject* marker = kit::listRow(line, "eventPanelTemplate", 96, kHome);
     marker->getComponent<Image>()->cornerRadius = 18;
     auto* panel = marker->addComponent<EventPanel>();
     panel->images = {marker->getComponent<Image>()};
@@ -141,9 +149,9 @@ MatchScreen* buildMatch(Scene& scene) {
     s->eventPanelTemplate = marker;
 
     // The clock controls: the kick-off above the four speeds.
-    GameObject* controls = kit::bottom(o->addChild("buttons"), kBottom, 374, kit::kMargin, kit::kMargin);
+    GameObject* controls = o->addChild("buttons");
     s->buttons = controls;
-    Button* kick = kit::top(kit::button(controls, "setSpeed", "Kick off"), 0, 170, 40, 40);
+    Button* kick = kit::button(controls, "setSpeed", "Kick off");
     kick->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(kick, s, &MatchScreen::kickOff);
     struct Speed {
@@ -157,12 +165,23 @@ MatchScreen* buildMatch(Scene& scene) {
         {"speed2x", "2x", &MatchScreen::speed2x},
         {"speed3x", "6x", &MatchScreen::speed3x},
     };
-    const float gap = 24, bw = (kContent - 3 * gap) / 4;
-    for (int i = 0; i < 4; ++i) {
-        Button* b = kit::at(kit::button(controls, speeds[i].name, speeds[i].caption, kit::Style::Secondary),
-                            i * (bw + gap), 374 - kit::kButtonHeight, bw, kit::kButtonHeight);
-        bind(b, s, speeds[i].op);
+    kit::Line speedRow = kit::row(24);
+    for (const Speed& sp : speeds) {
+        Button* b = kit::button(controls, sp.name, sp.caption, kit::Style::Secondary);
+        speedRow.fill(b);
+        bind(b, s, sp.op);
     }
+    kit::column(controls, 0, {40, 0, 40, 0}).add(kick, 170).spring();
+    kit::column(controls).spring().add(speedRow, kit::kButtonHeight);
+
+    kit::column(o, 0, {kit::kMargin, 40, kit::kMargin, kBottom})
+        .add(board, 440)
+        .space(30)
+        .add(msgBack, 280)
+        .space(30)
+        .fill(line)
+        .space(24)
+        .add(controls, 374);
 
     // In the speed controls' place once the match is over.
     Button* cont = kit::bottom(kit::button(o, "continueButton", "See the results"), kBottom,

@@ -28,7 +28,7 @@ PostGameScreen* buildPostGame(Scene& scene) {
     kit::stretch(holder->parent(), kit::kMargin, 340, kit::kMargin, 280);
     s->gamePanelHolder = holder;
 
-    GameObject* row = kit::row(o, "gamePanelTemplate", 130, t.panel);
+    GameObject* row = kit::listRow(o, "gamePanelTemplate", 130, t.panel);
     kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
     row->getComponent<Image>()->cornerRadius = 18;
     kit::at(kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText), 20, 0, 370, 130);

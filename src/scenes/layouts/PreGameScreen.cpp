@@ -19,7 +19,7 @@ PreGameScreen* buildPreGame(Scene& scene) {
     kit::stretch(holder->parent(), kit::kMargin, 400, kit::kMargin, 280);
     s->gamePanelHolder = holder;
 
-    GameObject* row = kit::row(o, "gamePanelTemplate", 130, t.rowA);
+    GameObject* row = kit::listRow(o, "gamePanelTemplate", 130, t.rowA);
     kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
     kit::at(kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText), 20, 0, 400, 130);
     kit::at(kit::label(row, "VsText", "vs", kit::kSmall, TextAlign::Center, t.textDim), 432, 0, 120, 130);

@@ -33,7 +33,7 @@ ShopScreen* buildShop(Scene& scene) {
     // Row template: name and description on the left, the price button on the right with what
     // is missing under it.
     constexpr float rowH = 220, rowW = 1080 - 2 * kit::kMargin, buyW = 400;
-    GameObject* row = kit::row(root, "itemPanelTemplate", rowH, t.panel);
+    GameObject* row = kit::listRow(root, "itemPanelTemplate", rowH, t.panel);
     row->getComponent<Image>()->cornerRadius = kit::kRadius;
     Label* name = kit::label(row, "Item Name", "", kit::kBody, TextAlign::Left);
     name->bold = true;

@@ -37,7 +37,7 @@ StatsScreen* buildStats(Scene& scene) {
     s->statsEntryHolder = holder;
 
     constexpr float rowH = 180;
-    GameObject* row = kit::row(root, "seasonEntryTemplate", rowH, t.rowA);
+    GameObject* row = kit::listRow(root, "seasonEntryTemplate", rowH, t.rowA);
     // Older seasons in the rows' colour, so the current one stands out in white.
     kit::at(kit::label(row, "SeasonText", "", kit::kSmall, TextAlign::Left, t.rowText), 28, 10, clubW, 50);
     Label* club =

@@ -41,7 +41,7 @@ TableScreen* buildTable(Scene& scene) {
     s->teamEntryHolder = holder;
 
     constexpr float rowH = 90;
-    GameObject* row = kit::row(o, "teamEntryTemplate", rowH, t.rowA);
+    GameObject* row = kit::listRow(o, "teamEntryTemplate", rowH, t.rowA);
     // The user's club stands out by its background, the places that move by a mark at the edge.
     kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
     kit::at(kit::image(row, "PromotionMark", t.promote, 4), 0, 8, 10, rowH - 16)
