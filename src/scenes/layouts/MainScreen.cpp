@@ -4,51 +4,43 @@
 #include "matchday/MainScreen.h"
 
 namespace layouts {
-namespace {
-
-GameObject* card(GameObject* parent, const std::string& name, float y, float h) {
-    return kit::top(kit::card(parent, name)->gameObject(), y, h, kit::kMargin, kit::kMargin);
-}
-} // namespace
-
 MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     GameObject* o = kit::screen(scene, "MainScreen");
     auto* s = o->addComponent<MainScreen>();
     const auto& t = theme();
 
     // Who: name, age, money, club; the settings are a small way off to the side.
-    GameObject* who = card(o, "PlayerPanel", 40, 320);
+    GameObject* who = kit::card(o, "PlayerPanel")->gameObject();
     // The name has the card's whole width: a typed name can be long.
-    auto* name =
-        kit::at(kit::label(who, "playerNameText", "", 60, TextAlign::Left), 32, 18, kContent - 64, 84);
+    auto* name = kit::label(who, "playerNameText", "", 60, TextAlign::Left);
     name->bold = true;
     name->richText = false; // typed by the user
     s->playerNameText = name;
-    s->ageText =
-        kit::at(kit::label(who, "ageText", "", kit::kBody, TextAlign::Left, t.textDim), 32, 104, 400, 64);
-    s->moneyText = kit::at(kit::label(who, "moneyText", "", kit::kTitle, TextAlign::Right, t.money), 440, 100,
-                           kContent - 472, 72);
+    s->ageText = kit::label(who, "ageText", "", kit::kBody, TextAlign::Left, t.textDim);
+    s->moneyText = kit::label(who, "moneyText", "", kit::kTitle, TextAlign::Right, t.money);
     s->moneyText->bold = true;
-    constexpr float settingsW = 270;
-    Button* team = kit::at(kit::button(who, "teamButton", "", kit::Style::Name), 24, 176,
-                           kContent - 48 - settingsW - 20, 126);
+    Button* team = kit::button(who, "teamButton", "", kit::Style::Name);
     s->teamButtonText = caption(team, "teamButtonText");
     s->teamButtonText->bold = true;
     s->teamButtonText->fontSize = 54;
-    Button* settings = kit::at(kit::button(who, "showSettingsScreen", "Settings", kit::Style::Secondary),
-                               kContent - 24 - settingsW, 176, settingsW, 126);
+    Button* settings = kit::button(who, "showSettingsScreen", "Settings", kit::Style::Secondary);
+    kit::column(who, 0, {24, 18, 24, 18})
+        .add(kit::row().space(8).fill(name).space(8), 84)
+        .add(kit::row().space(8).add(s->ageText.get(), 400, 64).space(8).fill(s->moneyText.get()).space(8),
+             72)
+        .space(2)
+        .add(kit::row(20).fill(team).add(settings, 270), 126);
     settings->gameObject()->findComponent<Label>("Text")->fontSize = kit::kSmall;
     bind(settings, s, &MainScreen::showSettingsScreen);
     // The club's name leads to its table.
     bind(team, s, &MainScreen::showLeagueScreen);
 
     // Where the career stands: day, season and the club's place.
-    s->calendarText =
-        kit::top(kit::label(o, "calendarText", "", kit::kBody), 372, 70, kit::kMargin, kit::kMargin);
+    s->calendarText = kit::label(o, "calendarText", "", kit::kBody);
 
     // Energy: the number in its bar's colour. Tapping it offers energy for a video on any day
     // ("EARN ENERGY").
-    GameObject* energy = card(o, "EnergyPanel", 452, 170);
+    GameObject* energy = kit::card(o, "EnergyPanel")->gameObject();
     // Outlined like every other control, so it reads as one.
     energy->getComponent<Image>()->color = t.edge;
     energy->getComponent<Image>()->raycastTarget = true;
@@ -57,20 +49,26 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     energy->addComponent<Button>()->addListener([] {
         if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(false);
     });
-    kit::at(kit::caption(energy, "EnergyCaption", "Energy"), 40, 12, 300, 70);
-    s->energyText =
-        kit::at(kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right), 560, 12, 330, 70);
+    Label* energyCaption = kit::caption(energy, "EnergyCaption", "Energy");
+    s->energyText = kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right);
     // The panel is a button: the mark says so.
-    kit::at(kit::label(energy, "EnergyMore", "\xE2\x80\xBA", kit::kTitle, TextAlign::Right, t.accent), 890, 0,
-            54, 86);
+    Label* more = kit::label(energy, "EnergyMore", "\xE2\x80\xBA", kit::kTitle, TextAlign::Right, t.accent);
+    kit::column(energy, 0, {40, 12, 40, 0})
+        .add(kit::row().add(energyCaption, 300).spring().add(s->energyText.get(), 330).add(more, 54, 86), 70)
+        .spring();
     s->energyText->bold = true;
     buildEnergyMeter(*s, energy, fills)->picture = fills.green;
 
     // Skills, in the order of the skill names: a bar each, the item bonus reaching past it.
-    GameObject* skills = card(o, "SkillPanel", 640, 560);
-    kit::at(kit::caption(skills, "SkillsCaption", "Skills"), 40, 12, 400, 66);
-    kit::at(kit::caption(skills, "BonusCaption", "Level + items", TextAlign::Right, kit::kSmall), 460, 12,
-            484, 66);
+    // The skills take the room the other cards leave, their rows spread over it.
+    GameObject* skills = kit::card(o, "SkillPanel")->gameObject();
+    kit::Line skillLines = kit::column(skills, 0, {40, 12, 40, 8});
+    skillLines
+        .add(kit::row(20)
+                 .add(kit::caption(skills, "SkillsCaption", "Skills"), 400)
+                 .fill(kit::caption(skills, "BonusCaption", "Level + items", TextAlign::Right, kit::kSmall)),
+             66)
+        .space(6);
     struct SkillRow {
         const char* caption;
         const char* field;
@@ -91,41 +89,46 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
         {"Strength", "strength", &MainScreen::strengthText, &MainScreen::strengthBar,
          &MainScreen::strengthBonusBar},
     };
-    for (int i = 0; i < 6; ++i) {
-        const float y = 84 + i * 78.0f;
-        const std::string field = rows[i].field;
-        kit::at(kit::label(skills, std::string(rows[i].caption) + "Caption", rows[i].caption, kit::kBody,
-                           TextAlign::Left),
-                40, y, 240, 78);
+    for (const SkillRow& r : rows) {
+        const std::string field = r.field;
+        Label* skillName =
+            kit::label(skills, std::string(r.caption) + "Caption", r.caption, kit::kBody, TextAlign::Left);
         // The bonus bar under the level bar: what shows past the level is the items' part.
         Image* bonus = kit::meter(skills, field + "Track", field + "BonusBar", t.bonus, 12);
-        kit::at(bonus->gameObject()->parent(), 290, y + 26, 270, 26);
         bonus->color.a = 0.75f;
-        s->*rows[i].bonus = bonus;
+        s->*r.bonus = bonus;
         Image* bar = kit::image(bonus->gameObject()->parent(), field + "Bar", t.edge, 12);
-        s->*rows[i].bar = bar;
-        s->*rows[i].target =
-            kit::at(kit::label(skills, field + "Text", "", kit::kBody, TextAlign::Right), 576, y, 368, 78);
+        s->*r.bar = bar;
+        Label* level = kit::label(skills, field + "Text", "", kit::kBody, TextAlign::Right);
+        s->*r.target = level;
+        skillLines.fill(kit::row()
+                            .add(skillName, 240)
+                            .space(10)
+                            .add(bonus->gameObject()->parent(), 270, 26)
+                            .space(16)
+                            .fill(level));
     }
 
     // Contract on the left, the next fixture on the right.
-    GameObject* pay =
-        kit::top(kit::card(o, "ContractPanel")->gameObject(), 1218, 250, kit::kMargin, kW / 2 + 12);
-    kit::at(kit::caption(pay, "ContractCaption", "Contract"), 32, 14, 400, 70);
-    s->perGameText =
-        kit::at(kit::label(pay, "perGameText", "", kit::kBody, TextAlign::Left), 32, 92, 440, 70);
-    s->perGoalText =
-        kit::at(kit::label(pay, "perGoalText", "", kit::kBody, TextAlign::Left), 32, 164, 440, 70);
+    GameObject* pay = kit::card(o, "ContractPanel")->gameObject();
+    Label* contract = kit::caption(pay, "ContractCaption", "Contract");
+    s->perGameText = kit::label(pay, "perGameText", "", kit::kBody, TextAlign::Left);
+    s->perGoalText = kit::label(pay, "perGoalText", "", kit::kBody, TextAlign::Left);
+    kit::column(pay, 8, {32, 14, 8, 16})
+        .add(contract, 70)
+        .add(s->perGameText.get(), 70)
+        .add(s->perGoalText.get(), 70);
 
-    GameObject* next =
-        kit::top(kit::card(o, "NextGamePanel")->gameObject(), 1218, 250, kW / 2 + 12, kit::kMargin);
-    s->eventText1 = kit::at(kit::label(next, "eventText1", "", kit::kBody, TextAlign::Center, t.textDim), 16,
-                            14, 436, 70);
+    GameObject* next = kit::card(o, "NextGamePanel")->gameObject();
+    s->eventText1 = kit::label(next, "eventText1", "", kit::kBody, TextAlign::Center, t.textDim);
     // Not bold: "VS " and the longest club names must fit the half-width card.
-    s->eventText2 = kit::at(kit::label(next, "eventText2", "", kit::kBody), 12, 92, 444, 70);
-    s->eventText3 = kit::at(kit::label(next, "eventText3", "", kit::kBody, TextAlign::Center, t.accent), 16,
-                            164, 436, 70);
+    s->eventText2 = kit::label(next, "eventText2", "", kit::kBody);
+    s->eventText3 = kit::label(next, "eventText3", "", kit::kBody, TextAlign::Center, t.accent);
     s->eventText3->bold = true;
+    kit::column(next, 8, {12, 14, 12, 16})
+        .add(s->eventText1.get(), 70)
+        .add(s->eventText2.get(), 70)
+        .add(s->eventText3.get(), 70);
 
     // The other screens, then the day's button within thumb reach.
     struct Nav {
@@ -139,13 +142,29 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
         {"showShopScreen", "Shop", &MainScreen::showShopScreen},
         {"showStatScreen", "Stats", &MainScreen::showStatScreen},
     };
-    const float gap = 24, bw = (kContent - 3 * gap) / 4;
-    for (int i = 0; i < 4; ++i) {
-        Button* b = kit::at(kit::button(o, nav[i].name, nav[i].text, kit::Style::Secondary),
-                            kit::kMargin + i * (bw + gap), 1490, bw, kit::kButtonHeight);
-        bind(b, s, nav[i].op);
+    kit::Line navRow = kit::row(24);
+    for (const Nav& n : nav) {
+        Button* b = kit::button(o, n.name, n.text, kit::Style::Secondary);
+        navRow.fill(b);
+        bind(b, s, n.op);
     }
-    Button* day = kit::bottom(kit::button(o, "nextDay", "NEXT DAY"), 56, 190, kit::kMargin, kit::kMargin);
+    Button* day = kit::button(o, "nextDay", "NEXT DAY");
+    // Top to bottom: who, when, energy; the skills take what is left; the ways on and the
+    // day's button at the foot, within thumb reach.
+    kit::column(o, 0, {kit::kMargin, 40, kit::kMargin, 56})
+        .add(who, 320)
+        .space(12)
+        .add(s->calendarText.get(), 70)
+        .space(10)
+        .add(energy, 170)
+        .space(18)
+        .fill(skills)
+        .space(18)
+        .add(kit::row(24).fill(pay).fill(next), 250)
+        .space(22)
+        .add(navRow, kit::kButtonHeight)
+        .space(34)
+        .add(day, 190);
     Label* dayText = caption(day, "nextButtonText");
     dayText->fontSize = kit::kTitle;
     s->nextButtonText = dayText;
