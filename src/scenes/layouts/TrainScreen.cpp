@@ -14,17 +14,25 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
 
     // Energy as on the main screen, with what a training costs.
     Image* energy = kit::card(root, "EnergyPanel");
-    kit::top(energy, kit::kHeaderHeight + 20, 220, kit::kMargin, kit::kMargin);
     GameObject* e = energy->gameObject();
-    kit::at(kit::caption(e, "EnergyCaption", "Energy"), 40, 12, 300, 70);
-    Label* number = kit::at(kit::label(e, "energyText", "", kit::kBody, TextAlign::Right), 600, 12, 344, 70);
+    Label* energyCaption = kit::caption(e, "EnergyCaption", "Energy");
+    Label* number = kit::label(e, "energyText", "", kit::kBody, TextAlign::Right);
     number->bold = true;
     s->energyText = number;
-    buildEnergyMeter(*s, e, fills);
+    Image* meter = buildEnergyMeter(*s, e, fills);
     const std::string cost = std::to_string(static_cast<int>(Game::kTrainingEnergy));
-    kit::top(kit::label(e, "costText", "A training costs " + cost + " energy", kit::kSmall, TextAlign::Left,
-                        t.textDim),
-             150, 56, 40, 40);
+    Label* costText = kit::label(e, "costText", "A training costs " + cost + " energy", kit::kSmall,
+                                 TextAlign::Left, t.textDim);
+    kit::column(e, 0, {40, 12, 40, 14})
+        .add(kit::row().add(energyCaption, 300).spring().add(number, 344), 70)
+        .space(10)
+        .add(meter->gameObject()->parent(), 52)
+        .space(6)
+        .add(costText, 56);
+
+    // Below the header and the energy, the skills share the room: a tall phone spreads them.
+    kit::Line screen = kit::column(root, 20, {kit::kMargin, 0, kit::kMargin, 40});
+    screen.space(kit::kHeaderHeight).add(energy, 220);
 
     struct SkillRow {
         const char* title;
@@ -42,25 +50,21 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
     };
     const char* levelNames[] = {"shootPowerText", "passPowerText", "finesseText",
                                 "staminaText",    "speedText",     "strengthText"};
-    constexpr float rowH = 190, gap = 20;
-    float y = kit::kHeaderHeight + 260;
     int i = 0;
     for (SkillRow& r : rows) {
         Image* card = kit::card(root, std::string("skillRow") + std::to_string(i), kit::kRadius);
-        kit::top(card, y, rowH, kit::kMargin, kit::kMargin);
         Label* title = kit::label(card->gameObject(), "skillName", r.title, kit::kBody, TextAlign::Left);
         title->bold = true;
-        kit::at(title, 40, 18, 560, 76);
         Label* level = kit::label(card->gameObject(), levelNames[i], "LEVEL: 0", kit::kBody, TextAlign::Left);
         level->color = t.good;
-        kit::at(level, 40, 92, 560, 70);
         r.level = level;
         Button* b = kit::button(card->gameObject(), r.button, "Train", Style::Secondary);
-        kit::at(b, 1080 - 2 * kit::kMargin - 300 - 25, (rowH - kit::kButtonHeight) / 2, 300,
-                kit::kButtonHeight);
+        kit::row(card->gameObject(), 20, {40, 0, 25, 0})
+            .fill(kit::column().spring().add(title, 76).add(level, 70).spring())
+            .add(b, 300, kit::kButtonHeight);
+        screen.fill(card);
         auto fn = r.train;
         bind(b, [s, fn] { (s->*fn)(); });
-        y += rowH + gap;
         ++i;
     }
 
@@ -98,7 +102,7 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
     s->trainingResultText = resultText;
     s->trainingLevelText = cardText(result.card, "trainingLevelText", "", 264, 70, kit::kBody);
     Button* close = kit::button(result.card, "closeTrainingResult", "OK");
-    kit::at(close, (820 - 400) / 2.0f, 560 - kit::kMargin - kit::kButtonHeight, 400, kit::kButtonHeight);
+    kit::column(result.card, 0, {0, 0, 0, kit::kMargin}).spring().add(close, kit::kButtonHeight, 400);
     bind(close, [s] { s->closeTrainingResult(); });
     return s;
 }
