@@ -12,7 +12,6 @@ ShopScreen* buildShop(Scene& scene) {
 
     Label* money = kit::label(root, "moneyText", "", kit::kBody, TextAlign::Center, t.money);
     money->bold = true;
-    kit::top(money, kit::kHeaderHeight + 16, 80, kit::kMargin, kit::kMargin);
     s->moneyText = money;
 
     constexpr float listTop = kit::kHeaderHeight + 110;
@@ -25,27 +24,33 @@ ShopScreen* buildShop(Scene& scene) {
     s->soldOutText = soldOut->gameObject();
 
     GameObject* holder = kit::scrollList(root, "itemHolder", 14);
-    kit::stretch(holder->parent(), kit::kMargin, listTop, kit::kMargin, 40);
+    // Under the header the money, then the list to the foot.
+    kit::column(root, 0, {kit::kMargin, kit::kHeaderHeight + 16, kit::kMargin, 40})
+        .add(money, listTop - kit::kHeaderHeight - 30)
+        .space(14)
+        .fill(holder->parent());
     // Room at the end, so the purchase note never hides the last row for good.
     holder->getComponent<VerticalList>()->paddingBottom = 220;
     s->itemHolder = holder;
 
     // Row template: name and description on the left, the price button on the right with what
     // is missing under it.
-    constexpr float rowH = 220, rowW = 1080 - 2 * kit::kMargin, buyW = 400;
+    constexpr float rowH = 220, buyW = 400;
     GameObject* row = kit::listRow(root, "itemPanelTemplate", rowH, t.panel);
     row->getComponent<Image>()->cornerRadius = kit::kRadius;
     Label* name = kit::label(row, "Item Name", "", kit::kBody, TextAlign::Left);
     name->bold = true;
-    kit::at(name, 32, 14, rowW - buyW - 72, 70);
+
     Label* desc = kit::label(row, "Item Desc", "", kit::kSmall, TextAlign::Left, t.textDim);
     desc->wrap = true;
-    kit::at(desc, 32, 84, rowW - buyW - 72, 122);
+
     Button* buy = kit::button(row, "BuyButton", "buy for $0");
-    kit::at(buy, rowW - buyW - 24, 18, buyW, 130);
+
     buy->gameObject()->findComponent<Label>("Text")->fontSize = 44;
     Label* missing = kit::label(row, "Missing", "", kit::kSmall, TextAlign::Center, t.warn);
-    kit::at(missing, rowW - buyW - 24, 152, buyW, 56);
+    kit::row(row, 16, {32, 14, 24, 14})
+        .fill(kit::column().add(name, 70).add(desc, 122))
+        .add(kit::column(4).space(0).add(buy, 130).add(missing, 56), buyW);
     missing->gameObject()->setActive(false);
     row->setActive(false);
     s->itemPanelTemplate = row;

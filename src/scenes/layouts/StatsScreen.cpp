@@ -11,40 +11,41 @@ StatsScreen* buildStats(Scene& scene) {
     bind(h.back, [s] { s->pressBack(); });
 
     // Columns: season, club and league on the left, goals, assists and points on the right.
-    constexpr float rowW = 1080 - 2 * kit::kMargin, numW = 130, clubW = rowW - 3 * numW - 40;
-    auto numbers = [&](GameObject* parent, float h, const char* goals, const char* assists,
+    // The club part takes what the numbers leave.
+    auto numbers = [&](GameObject* parent, kit::Line club, const char* goals, const char* assists,
                        const char* points, Color colour, bool heading) {
-        const char* nums[] = {goals, assists, points};
-        for (int i = 0; i < 3; ++i) {
-            Label* n = heading ? kit::caption(parent, nums[i], "", TextAlign::Right, kit::kSmall)
-                               : kit::label(parent, nums[i], "", kit::kBody, TextAlign::Right, colour);
-            kit::at(n, 28 + clubW + i * numW, 0, numW - 20, h);
+        kit::Line line = kit::row(parent, 0, {28, 0, 12, 0});
+        line.fill(club);
+        for (const char* name : {goals, assists, points}) {
+            Label* n = heading ? kit::caption(parent, name, "", TextAlign::Right, kit::kSmall)
+                               : kit::label(parent, name, "", kit::kBody, TextAlign::Right, colour);
+            line.add(n, 110).space(20);
         }
     };
 
-    GameObject* head =
-        kit::top(root->addChild("columnHeads"), kit::kHeaderHeight + 20, 90, kit::kMargin, kit::kMargin);
-    kit::at(kit::caption(head, "clubHead", "Season and club", TextAlign::Left, kit::kSmall), 28, 0, clubW,
-            90);
-    numbers(head, 90, "goalsHead", "assistsHead", "pointsHead", t.textDim, true);
+    GameObject* head = root->addChild("columnHeads");
+    Label* clubHead = kit::caption(head, "clubHead", "Season and club", TextAlign::Left, kit::kSmall);
+    numbers(head, kit::column().fill(clubHead), "goalsHead", "assistsHead", "pointsHead", t.textDim, true);
     head->findComponent<Label>("goalsHead")->text = "G";
     head->findComponent<Label>("assistsHead")->text = "A";
     head->findComponent<Label>("pointsHead")->text = "PTS";
 
-    constexpr float listTop = kit::kHeaderHeight + 120;
     GameObject* holder = kit::scrollList(root, "statsEntryHolder", 12);
-    kit::stretch(holder->parent(), kit::kMargin, listTop, kit::kMargin, 40);
+    kit::column(root, 0, {kit::kMargin, kit::kHeaderHeight + 20, kit::kMargin, 40})
+        .add(head, 90)
+        .space(10)
+        .fill(holder->parent());
     s->statsEntryHolder = holder;
 
     constexpr float rowH = 180;
     GameObject* row = kit::listRow(root, "seasonEntryTemplate", rowH, t.rowA);
     // Older seasons in the rows' colour, so the current one stands out in white.
-    kit::at(kit::label(row, "SeasonText", "", kit::kSmall, TextAlign::Left, t.rowText), 28, 10, clubW, 50);
-    Label* club =
-        kit::at(kit::label(row, "TeamText", "", kit::kBody, TextAlign::Left, t.rowText), 28, 60, clubW, 62);
+    Label* season = kit::label(row, "SeasonText", "", kit::kSmall, TextAlign::Left, t.rowText);
+    Label* club = kit::label(row, "TeamText", "", kit::kBody, TextAlign::Left, t.rowText);
     club->bold = true;
-    kit::at(kit::label(row, "LeagueText", "", kit::kSmall, TextAlign::Left, t.rowText), 28, 122, clubW, 50);
-    numbers(row, rowH, "GoalsText", "AssistsText", "PointsText", t.rowText, false);
+    Label* league = kit::label(row, "LeagueText", "", kit::kSmall, TextAlign::Left, t.rowText);
+    numbers(row, kit::column().space(10).add(season, 50).add(club, 62).add(league, 50).spring(), "GoalsText",
+            "AssistsText", "PointsText", t.rowText, false);
     row->setActive(false);
     s->seasonEntryTemplate = row;
     return s;

@@ -2,21 +2,30 @@
 
 #include "screens/TableScreen.h"
 
+#include <vector>
+
 namespace layouts {
 namespace {
-// Column boxes of a table row: x and width inside the row. Numbers stand right-aligned.
+// The columns of a table row, left to right: their widths (0: the club's name takes what the
+// numbers leave). Numbers stand right-aligned.
 struct Column {
     const char* name;
     const char* heading;
-    float x, w;
+    float w;
     TextAlign align;
 };
 constexpr Column kColumns[] = {
-    {"PosText", "#", 20, 64, TextAlign::Right},       {"NameText", "Club", 104, 400, TextAlign::Left},
-    {"GPText", "P", 510, 76, TextAlign::Right},       {"GFText", "GF", 596, 84, TextAlign::Right},
-    {"GAText", "GA", 690, 84, TextAlign::Right},      {"GDText", "GD", 784, 90, TextAlign::Right},
-    {"PointsText", "Pts", 884, 80, TextAlign::Right},
+    {"PosText", "#", 64, TextAlign::Right},      {"NameText", "Club", 0, TextAlign::Left},
+    {"GPText", "P", 76, TextAlign::Right},       {"GFText", "GF", 84, TextAlign::Right},
+    {"GAText", "GA", 84, TextAlign::Right},      {"GDText", "GD", 90, TextAlign::Right},
+    {"PointsText", "Pts", 80, TextAlign::Right},
 };
+
+// The headings and every row share the columns' line.
+void lineUp(kit::Line line, const std::vector<Label*>& cells) {
+    for (size_t i = 0; i < cells.size(); ++i)
+        kColumns[i].w > 0 ? line.add(cells[i], kColumns[i].w) : line.fill(cells[i]);
+}
 } // namespace
 
 TableScreen* buildTable(Scene& scene) {
@@ -26,18 +35,17 @@ TableScreen* buildTable(Scene& scene) {
     kit::Header h = kit::header(o, "LEAGUE TABLE", "backButton");
     s->backButton = h.back->gameObject();
     bind(h.back, s, &TableScreen::pressContinue);
-    s->leagueNameText =
-        kit::top(kit::label(o, "leagueNameText", "", kit::kTitle, TextAlign::Center, t.accent), 200, 100,
-                 kit::kMargin, kit::kMargin);
+    s->leagueNameText = kit::label(o, "leagueNameText", "", kit::kTitle, TextAlign::Center, t.accent);
     s->leagueNameText->bold = true;
 
-    GameObject* headings = kit::top(o->addChild("Headings"), 310, 70, kit::kMargin, kit::kMargin);
+    GameObject* headings = o->addChild("Headings");
+    std::vector<Label*> heads;
     for (const Column& c : kColumns)
-        kit::at(kit::caption(headings, std::string(c.name) + "Heading", c.heading, c.align, kit::kSmall), c.x,
-                0, c.w, 70);
+        heads.push_back(
+            kit::caption(headings, std::string(c.name) + "Heading", c.heading, c.align, kit::kSmall));
+    lineUp(kit::row(headings, 10, {20, 0, 20, 0}), heads);
 
     GameObject* holder = kit::scrollList(o, "teamEntryHolder", 6);
-    kit::stretch(holder->parent(), kit::kMargin, 390, kit::kMargin, 360);
     s->teamEntryHolder = holder;
 
     constexpr float rowH = 90;
@@ -50,18 +58,29 @@ TableScreen* buildTable(Scene& scene) {
     kit::at(kit::image(row, "RelegationMark", t.relegate, 4), 0, 8, 10, rowH - 16)
         ->gameObject()
         ->setActive(false);
+    std::vector<Label*> cells;
     for (const Column& c : kColumns) {
-        auto* l = kit::at(kit::label(row, c.name, "", kit::kBody, c.align, t.rowText), c.x, 0, c.w, rowH);
-        l->bold = std::string(c.name) == "PointsText";
+        cells.push_back(kit::label(row, c.name, "", kit::kBody, c.align, t.rowText));
+        cells.back()->bold = std::string(c.name) == "PointsText";
     }
+    lineUp(kit::row(row, 10, {20, 0, 20, 0}), cells);
     row->setActive(false);
     s->teamEntryTemplate = row;
 
-    s->placesText = kit::bottom(kit::label(o, "placesText", "", kit::kSmall, TextAlign::Left, t.textDim), 250,
-                                100, kit::kMargin + 10, kit::kMargin);
+    s->placesText = kit::label(o, "placesText", "", kit::kSmall, TextAlign::Left, t.textDim);
 
-    Button* lower =
-        kit::bottom(kit::button(o, "lowerRightButton", "Continue"), 60, 170, kW / 2, kit::kMargin);
+    // The continue button in the right half, within thumb reach.
+    Button* lower = kit::button(o, "lowerRightButton", "Continue");
+    kit::column(o, 0, {kit::kMargin, kit::kHeaderHeight + 10, kit::kMargin, 60})
+        .add(s->leagueNameText.get(), 100)
+        .space(10)
+        .add(headings, 70)
+        .space(10)
+        .fill(holder->parent())
+        .space(10)
+        .add(kit::row().space(10).fill(s->placesText.get()), 100)
+        .space(20)
+        .add(kit::row().spring().fill(lower), 170);
     s->buttonText = caption(lower, "buttonText");
     s->buttonText->fontSize = kit::kTitle;
     s->lowerRightButton = lower->gameObject();
