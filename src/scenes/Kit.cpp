@@ -280,8 +280,8 @@ Panel panel(GameObject* parent, const std::string& name, float cardWidth, float 
         cover->raycastTarget = true;
         p.card = centre(p.root->addChild("Card"), cardWidth, cardHeight);
     } else {
-        p.card = bottom(p.root->addChild("Card"), 0, cardHeight, (kRefWidth - cardWidth) / 2,
-                        (kRefWidth - cardWidth) / 2);
+        p.card = p.root->addChild("Card");
+        column(p.root, 0, {kMargin, 0, kMargin, 24}).spring().add(p.card, cardHeight, cardWidth);
     }
     // An outlined card, so a sheet stands apart from the list it stands on.
     auto* edge = p.card->addComponent<Image>();
@@ -295,10 +295,10 @@ Panel panel(GameObject* parent, const std::string& name, float cardWidth, float 
 
 Choices choices(const Panel& p, const std::string& cancelName, const std::string& cancelCaption,
                 const std::string& okName, const std::string& okCaption, Style okStyle) {
-    const float gap = 36, w = (p.width - 2 * kMargin - gap) / 2, y = p.height - kMargin - kButtonHeight;
     Choices c;
-    c.cancel = at(button(p.card, cancelName, cancelCaption, Style::Secondary), kMargin, y, w, kButtonHeight);
-    c.ok = at(button(p.card, okName, okCaption, okStyle), kMargin + w + gap, y, w, kButtonHeight);
+    c.cancel = button(p.card, cancelName, cancelCaption, Style::Secondary);
+    c.ok = button(p.card, okName, okCaption, okStyle);
+    column(p.card, 0, Pad::all(kMargin)).spring().add(row(36).fill(c.cancel).fill(c.ok), kButtonHeight);
     return c;
 }
 

@@ -199,6 +199,7 @@ InputField* input(GameObject* parent, const std::string& name, const std::string
 // A confirmation panel covering its parent; the card is a child named "Card". Starts switched
 // off. A modal panel dims and blocks what is behind it; a sheet (modal false) stands at the
 // bottom and leaves the rest of the screen to be tapped (choosing another offer refills it).
+// A sheet of width 0 spans the screen within the margins.
 struct Panel {
     GameObject* root = nullptr;
     GameObject* card = nullptr;

@@ -8,33 +8,38 @@ ChooseTeamScreen* buildChooseTeam(Scene& scene) {
     auto* s = o->addComponent<ChooseTeamScreen>();
     const auto& t = theme();
     kit::header(o, "CONTRACT OFFERS", "");
-    kit::top(kit::label(o, "Hint", "Tap a club to see its offer", kit::kBody, TextAlign::Center, t.textDim),
-             210, 80, kit::kMargin, kit::kMargin);
+    Label* hint =
+        kit::label(o, "Hint", "Tap a club to see its offer", kit::kBody, TextAlign::Center, t.textDim);
 
     // The confirmation is a sheet at the bottom: the list stays tappable above it, and the
     // list's end can scroll clear of it.
     constexpr float sheetH = 660;
     GameObject* holder = kit::scrollList(o, "teamEntryHolder", 16);
-    kit::stretch(holder->parent(), kit::kMargin, 310, kit::kMargin, 0);
+    kit::column(o, 0, {kit::kMargin, kit::kHeaderHeight + 20, kit::kMargin, 0})
+        .add(hint, 80)
+        .space(20)
+        .fill(holder->parent());
     holder->getComponent<VerticalList>()->paddingBottom = sheetH + 20;
     s->teamEntryHolder = holder;
 
     GameObject* row = kit::tapRow(o, "teamEntryTemplate", 220);
-    auto* name = kit::at(kit::label(row, "TeamName", "", 60, TextAlign::Left), 36, 18, 560, 80);
+    auto* name = kit::label(row, "TeamName", "", 60, TextAlign::Left);
     name->bold = true;
-    kit::at(kit::label(row, "LeagueName", "", kit::kBody, TextAlign::Left, t.textDim), 36, 100, 560, 60);
-    auto* mine = kit::at(kit::caption(row, "CurrentClubText", "Your club", TextAlign::Left, kit::kSmall), 36,
-                         158, 560, 50);
+    Label* league = kit::label(row, "LeagueName", "", kit::kBody, TextAlign::Left, t.textDim);
+    auto* mine = kit::caption(row, "CurrentClubText", "Your club", TextAlign::Left, kit::kSmall);
     mine->color = t.accent;
     mine->bold = true;
     mine->gameObject()->setActive(false);
-    kit::at(kit::label(row, "PerGame", "", kit::kBody, TextAlign::Right, t.money), 580, 38, 364, 66);
-    kit::at(kit::label(row, "PerGoal", "", kit::kBody, TextAlign::Right, t.money), 580, 116, 364, 66);
+    Label* perGame = kit::label(row, "PerGame", "", kit::kBody, TextAlign::Right, t.money);
+    Label* perGoal = kit::label(row, "PerGoal", "", kit::kBody, TextAlign::Right, t.money);
+    // The club on the left, its pay on the right.
+    kit::row(row, 20, {36, 0, 40, 0})
+        .add(kit::column().space(18).add(name, 80).space(2).add(league, 60).add(mine, 50), 540)
+        .fill(kit::column().space(38).add(perGame, 66).space(12).add(perGoal, 66));
     row->setActive(false);
     s->teamEntryTemplate = row;
 
-    kit::Panel p = kit::panel(o, "confirmObj", kContent, sheetH, false);
-    kit::bottom(p.card, 24, sheetH, kit::kMargin, kit::kMargin);
+    kit::Panel p = kit::panel(o, "confirmObj", 0, sheetH, false);
     GameObject* c = p.card;
     auto* ask =
         kit::top(kit::label(c, "ConfirmTitle", "Sign this contract?", 56, TextAlign::Center, t.accent), 36,

@@ -2,6 +2,8 @@
 
 #include "matchday/PostGameScreen.h"
 
+#include <vector>
+
 namespace layouts {
 namespace {
 // Results rows: names on the card colour (5.2:1), scores in boxes of their own so that both
@@ -20,32 +22,45 @@ PostGameScreen* buildPostGame(Scene& scene) {
     s->loserScoreBack = kLoserBox;
 
     kit::header(o, "RESULTS", "");
-    s->leagueNameText =
-        kit::top(kit::label(o, "leagueNameText", "", kit::kTitle), 210, 100, kit::kMargin, kit::kMargin);
+    s->leagueNameText = kit::label(o, "leagueNameText", "", kit::kTitle);
     s->leagueNameText->bold = true;
 
     GameObject* holder = kit::scrollList(o, "gamePanelHolder", 14);
-    kit::stretch(holder->parent(), kit::kMargin, 340, kit::kMargin, 280);
     s->gamePanelHolder = holder;
 
     GameObject* row = kit::listRow(o, "gamePanelTemplate", 130, t.panel);
     kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
     row->getComponent<Image>()->cornerRadius = 18;
-    kit::at(kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText), 20, 0, 370, 130);
-    kit::at(kit::label(row, "TeamName2", "", kit::kBody, TextAlign::Left, t.rowText), 596, 0, 370, 130);
-    for (auto [name, x] : {std::pair{"ResultTeam1", 402.0f}, std::pair{"ResultTeam2", 498.0f}}) {
-        auto* score =
-            kit::at(kit::label(row, name, "", kit::kTitle, TextAlign::Center, kScoreText), x, 15, 86, 100);
+    Label* home = kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText);
+    Label* away = kit::label(row, "TeamName2", "", kit::kBody, TextAlign::Left, t.rowText);
+    std::vector<Label*> scores;
+    for (const char* name : {"ResultTeam1", "ResultTeam2"}) {
+        auto* score = kit::label(row, name, "", kit::kTitle, TextAlign::Center, kScoreText);
         score->bold = true;
         auto* box = score->gameObject()->addComponent<Image>();
         box->color = kScoreBox;
         box->cornerRadius = 16;
+        scores.push_back(score);
     }
+    // The names take what the two score boxes between them leave.
+    kit::row(row, 0, {20, 0, 18, 0})
+        .fill(home)
+        .space(12)
+        .add(scores[0], 86, 100)
+        .space(10)
+        .add(scores[1], 86, 100)
+        .space(12)
+        .fill(away);
     row->setActive(false);
     s->gamePanelTemplate = row;
 
-    Button* go =
-        kit::bottom(kit::button(o, "showTable", "To the table"), 80, 170, kit::kMargin, kit::kMargin);
+    Button* go = kit::button(o, "showTable", "To the table");
+    kit::column(o, 0, {kit::kMargin, kit::kHeaderHeight + 20, kit::kMargin, 80})
+        .add(s->leagueNameText.get(), 100)
+        .space(30)
+        .fill(holder->parent())
+        .space(30)
+        .add(go, 170);
     go->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(go, s, &PostGameScreen::showTable);
     return s;
