@@ -52,24 +52,32 @@ void buildConsentScene(Scene& scene) {
         kit::top(kit::label(p, "Title", "YOUR ADS, YOUR CHOICE", kit::kTitle, TextAlign::Center, t.accent),
                  50, 110, 40, 40);
     title->bold = true;
-    auto* text = kit::top(kit::label(p, "mainText", "", kit::kBody, TextAlign::Left), 190, 900, 56, 56);
+    auto* text = kit::label(p, "mainText", "", kit::kBody, TextAlign::Left);
     text->wrap = true;
     gdpr->mainText = text;
 
-    Button* policy = kit::top(kit::button(p, "onPLClick", "Privacy policy", kit::Style::Name), 1110,
-                              kit::kButtonHeight, 56, 56);
+    Button* policy = kit::button(p, "onPLClick", "Privacy policy", kit::Style::Name);
     p->find("onPLClick")->findComponent<Label>("Text")->color = t.accent;
     bind(policy, gdpr, &GDPR::onPLClick);
 
     // The two answers side by side, alike in size and style: neither is the easy way out.
-    constexpr float gap = 32, w = (1080 - 2 * kit::kMargin - 2 * 56 - gap) / 2;
-    Button* no = kit::at(kit::button(p, "onNoClick", "No, thanks"), 56, 1290, w, 170);
+    Button* no = kit::button(p, "onNoClick", "No, thanks");
     bind(no, gdpr, &GDPR::onNoClick);
-    Button* yes = kit::at(kit::button(p, "onYesClick", "Yes, I agree"), 56 + w + gap, 1290, w, 170);
+    Button* yes = kit::button(p, "onYesClick", "Yes, I agree");
     bind(yes, gdpr, &GDPR::onYesClick);
 
-    Button* later = kit::top(kit::button(p, "onCloseClick", "Ask me next time", kit::Style::Name), 1500,
-                             kit::kButtonHeight, 56, 56);
+    Button* later = kit::button(p, "onCloseClick", "Ask me next time", kit::Style::Name);
+    // The answers stay together at the foot, within thumb reach; a tall phone's room goes
+    // between them and the text.
+    kit::column(p, 0, {56, 190, 56, 90})
+        .add(text, 900)
+        .spring()
+        .space(20)
+        .add(policy, kit::kButtonHeight)
+        .space(30)
+        .add(kit::row(32).fill(no).fill(yes), 170)
+        .space(40)
+        .add(later, kit::kButtonHeight);
     later->gameObject()->findComponent<Label>("Text")->color = t.textDim;
     bind(later, gdpr, &GDPR::onCloseClick);
 
