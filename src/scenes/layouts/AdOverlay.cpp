@@ -41,41 +41,46 @@ void buildAdOverlay(Scene& scene) {
     GameObject* card = kit::centre(kit::image(o, "adCard", t.panel, 36)->gameObject(), cardW, cardH);
     card->getComponent<Image>()->raycastTarget = true;
     overlay->adCard = card;
-    overlay->adTagText = kit::at(kit::label(card, "adTagText", "AD", kit::kSmall, TextAlign::Left, t.textDim),
-                                 48, 24, 844, 80);
+    overlay->adTagText = kit::label(card, "adTagText", "AD", kit::kSmall, TextAlign::Left, t.textDim);
 
     // The poster: a pitch at night with its mowing stripes, dark enough for white and yellow
     // text; tapping it is a click on the ad.
-    Button* poster = kit::at(kit::button(card, "clickAd", "", kit::Style::Name), 48, 120, cardW - 96, 820);
-    for (int i = 0; i < 4; ++i) {
-        auto* stripe = kit::image(poster->gameObject(), "stripe", t.panel);
-        kit::at(stripe, kit::kEdge, 40 + i * 200.0f, cardW - 96 - 2 * kit::kEdge, 100);
-    }
-    auto* ball = kit::image(poster->gameObject(), "ball", Color::white(), 60);
-    kit::at(ball, (cardW - 96) / 2 - 60, 90, 120, 120);
-    overlay->adTitleText =
-        kit::at(kit::label(poster->gameObject(), "adTitleText", "", kit::kBig, TextAlign::Center, t.accent),
-                24, 260, cardW - 144, 200);
+    Button* poster = kit::button(card, "clickAd", "", kit::Style::Name);
+    GameObject* p = poster->gameObject();
+    kit::Line stripes = kit::column(p, 0, {kit::kEdge, 40, kit::kEdge, 0});
+    for (int i = 0; i < 4; ++i)
+        stripes.add(kit::image(p, "stripe", t.panel), 100).space(100);
+    kit::column(p).space(90).add(kit::image(p, "ball", Color::white(), 60), 120, 120);
+    overlay->adTitleText = kit::label(p, "adTitleText", "", kit::kBig, TextAlign::Center, t.accent);
     overlay->adTitleText->bold = true;
     overlay->adTitleText->wrap = true;
-    overlay->adBodyText =
-        kit::at(kit::label(poster->gameObject(), "adBodyText", "", kit::kBody + 4, TextAlign::Center, t.text),
-                48, 480, cardW - 192, 300);
+    overlay->adBodyText = kit::label(p, "adBodyText", "", kit::kBody + 4, TextAlign::Center, t.text);
     overlay->adBodyText->wrap = true;
+    kit::column(p, 20, {24, 260, 24, 0})
+        .add(overlay->adTitleText.get(), 200)
+        .add(kit::row().space(24).fill(overlay->adBodyText.get()).space(24), 300);
     bind(poster, overlay, &AdOverlay::clickAd);
 
-    overlay->countdownText = kit::at(
-        kit::label(card, "countdownText", "", kit::kBody, TextAlign::Center, t.text), 48, 970, 844, 80);
+    overlay->countdownText = kit::label(card, "countdownText", "", kit::kBody, TextAlign::Center, t.text);
     overlay->countdownText->bold = true;
     auto* bar = kit::image(card, "videoBar", Color{0, 0, 0, 0.4f}, 14);
-    kit::at(bar, 48, 1070, 844, 28);
+
     overlay->videoBar = bar->gameObject();
     auto* fill = kit::image(bar->gameObject(), "videoProgress", t.accent, 14);
     fill->fillAmount = 0;
     overlay->videoProgress = fill;
 
-    Button* close = kit::at(kit::button(card, "closeAd", "Close", kit::Style::Secondary), 48, 1160, 844,
-                            kit::kButtonHeight);
+    Button* close = kit::button(card, "closeAd", "Close", kit::Style::Secondary);
+    kit::column(card, 0, {kit::kMargin, 24, kit::kMargin, 90})
+        .add(overlay->adTagText.get(), 80)
+        .space(16)
+        .add(poster, 820)
+        .space(30)
+        .add(overlay->countdownText.get(), 80)
+        .space(20)
+        .add(bar, 28)
+        .space(62)
+        .add(close, kit::kButtonHeight);
     overlay->closeAdText = caption(close, "closeAdText");
     bind(close, overlay, &AdOverlay::closeAd);
 }

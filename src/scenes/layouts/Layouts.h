@@ -52,9 +52,6 @@ void addLoadNote(NewGameScreen& newGame);
 using kit::Style;
 using kit::theme;
 
-inline constexpr float kW = kRefWidth;
-inline constexpr float kContent = kW - 2 * kit::kMargin;
-
 template <class T> void bind(Button* b, T* screen, void (T::*op)()) {
     Ref<T> s(screen);
     b->addListener([s, op] {
