@@ -12,7 +12,7 @@ StatsScreen* buildStats(Scene& scene) {
 
     // Columns: season, club and league on the left, goals, assists and points on the right.
     // The club part takes what the numbers leave.
-    auto numbers = [&](GameObject* parent, kit::Line club, const char* goals, const char* assists,
+    auto numbers = [&](GameObject* parent, const kit::Line& club, const char* goals, const char* assists,
                        const char* points, Color colour, bool heading) {
         kit::Line line = kit::row(parent, 0, {28, 0, 12, 0});
         line.fill(club);
