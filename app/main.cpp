@@ -140,6 +140,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
     }
 }
 
+#ifndef __EMSCRIPTEN__
 // A video driver that shows nothing, chosen by SDL because there is no display (a driver the
 // run asked for by SDL_VIDEODRIVER is taken as meant).
 bool drawsNowhere(const char* driver) {
@@ -149,6 +150,7 @@ bool drawsNowhere(const char* driver) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return !asked || SDL_strcasecmp(asked, driver) != 0;
 }
+#endif
 
 // The designed size, shrunk to the usable area of the display the window opens on (less a
 // title bar), keeping 9:16: a 540 x 960 window is taller than a 1280 x 720 screen.

@@ -2,7 +2,8 @@
 // The shared look of every screen: one theme, one set of type sizes and the builders that every
 // layout in src/scenes uses, so the screens look alike and a change of look happens here once.
 //
-// Placement is in reference pixels (1080 x 1920, y down) within the parent's rectangle:
+// Placement is in reference pixels (1080 wide, 1920 to 2520 tall, y down) within the parent's
+// rectangle; a screen is best laid out in rows and columns (below), which follow its height:
 //   kit::at(o, x, y, w, h)         fixed box, top-left anchored
 //   kit::stretch(o, l, t, r, b)    fills the parent minus margins
 //   kit::top(o, y, h, l, r)        full width strip at y from the top (list rows: keeps its height)
