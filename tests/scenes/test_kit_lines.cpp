@@ -68,6 +68,7 @@ TEST(KitLines, PlaceItemsThatFollowTheirParentsHeight) {
         Scene scene("lines");
         GameObject* parent = scene.add("Parent");
         std::vector<GameObject*> items;
+        items.reserve(static_cast<size_t>(c.items));
         for (int i = 0; i < c.items; ++i)
             items.push_back(parent->addChild("Item" + std::to_string(i)));
         c.build(parent, items);
