@@ -10,7 +10,6 @@ EndOfSeasonScreen* buildEndOfSeason(Scene& scene) {
     kit::header(root, "SEASON OVER", "");
 
     Image* card = kit::card(root, "reviewCard", 32);
-    kit::top(card, kit::kHeaderHeight + 60, 1120, kit::kMargin, kit::kMargin);
     GameObject* c = card->gameObject();
 
     Label* league = cardText(c, "leagueNameText", "", 50, 120, kit::kTitle);
@@ -38,8 +37,23 @@ EndOfSeasonScreen* buildEndOfSeason(Scene& scene) {
     stats->wrap = true;
     s->playerStatsText = stats;
 
+    // The review under the header, the button at the foot within thumb reach.
+    kit::column(c, 0, {48, 50, 48, 70})
+        .add(league, 120)
+        .space(20)
+        .add(champ, 140)
+        .space(20)
+        .add(position, 320)
+        .space(30)
+        .add(scorer, 120)
+        .space(10)
+        .add(stats, 220);
+
     Button* advance = kit::button(root, "advance", "Next season");
-    kit::bottom(advance, 120, kit::kButtonHeight, kit::kMargin * 2, kit::kMargin * 2);
+    kit::column(root, 0, {kit::kMargin, kit::kHeaderHeight + 60, kit::kMargin, 120})
+        .add(c, 1120)
+        .spring()
+        .add(kit::row().space(kit::kMargin).fill(advance).space(kit::kMargin), kit::kButtonHeight);
     bind(advance, [s] { s->advance(); });
     return s;
 }
