@@ -28,6 +28,7 @@
 //   kit::listRow(parent, name, height)     a list-row object anchored top with its own height
 //   kit::tapRow(parent, name, height)      a row that is itself a button (an outlined card)
 //   kit::meter(parent, name, fill)         a bar track with a fill Image (energy, skills)
+//   kit::column(parent, gap, pad), kit::row(parent, gap, pad)   lines of fixed and filling items
 //
 // Captions: titles, section captions, column heads and button captions are in capitals (the
 // button builder draws its caption so whatever it is set to); body text and names as written.

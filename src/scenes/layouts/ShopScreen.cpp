@@ -50,7 +50,7 @@ ShopScreen* buildShop(Scene& scene) {
     Label* missing = kit::label(row, "Missing", "", kit::kSmall, TextAlign::Center, t.warn);
     kit::row(row, 16, {32, 14, 24, 14})
         .fill(kit::column().add(name, 70).add(desc, 122))
-        .add(kit::column(4).space(0).add(buy, 130).add(missing, 56), buyW);
+        .add(kit::column().space(4).add(buy, 130).space(4).add(missing, 56), buyW);
     missing->gameObject()->setActive(false);
     row->setActive(false);
     s->itemPanelTemplate = row;
