@@ -140,6 +140,18 @@ bool parseSize(const std::string& s, int& w, int& h) {
     }
 }
 
+#ifndef __EMSCRIPTEN__
+// A video driver that shows nothing, chosen by SDL because there is no display (a driver the
+// run asked for by SDL_VIDEODRIVER is taken as meant).
+bool drawsNowhere(const char* driver) {
+    if (!driver) return true;
+    const std::string d = driver;
+    if (d != "offscreen" && d != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || SDL_strcasecmp(asked, driver) != 0;
+}
+#endif
+
 // The designed size, shrunk to the usable area of the display the window opens on (less a
 // title bar), keeping 9:16: a 540 x 960 window is taller than a 1280 x 720 screen.
 Platform::Size defaultWindow(int display) {
@@ -171,9 +183,21 @@ int main(int argc, char** argv) {
     WebPage::prepare();
 #endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "SDL_Init failed: " << SDL_GetError() << "\n";
+        std::cerr << "pitchlife: cannot start SDL's video: " << SDL_GetError() << "\n"
+                  << "The game needs a display; pitchlife-script runs it without one.\n";
         return 1;
     }
+#ifndef __EMSCRIPTEN__
+    // With no display SDL falls back to a driver that draws nowhere, and the game would run
+    // unseen; only a run that asks for such a driver gets it.
+    if (drawsNowhere(SDL_GetCurrentVideoDriver())) {
+        std::cerr << "pitchlife: no display to open a window on (SDL found only its \""
+                  << SDL_GetCurrentVideoDriver() << "\" video driver).\n"
+                  << "Start the game from a desktop session; pitchlife-script runs it without one.\n";
+        SDL_Quit();
+        return 1;
+    }
+#endif
     // Centred on the first display, so that is the one to fit.
     const Platform::Size size = askedW ? Platform::Size{askedW, askedH} : defaultWindow(0);
     SDL_Window* window =

@@ -1,6 +1,8 @@
 // pitchlife-script: runs the real game headless, one command per line (`help` lists them).
-//   pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME]
+//   pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME] [--window WxH]
 //                    [--consent ask|yes|no] [--ads local|none] FILE|-
+// --window gives the phone's screen in pixels (1080x1920 unless told): the canvas takes its
+// shape as in the game, and shots are 540 pixels wide in that shape.
 // Exits 0 when every line passed, 1 with the line number and the reason at the first line
 // that failed, 2 on bad arguments or an unreadable file.
 #include "engine/Driver.h"
@@ -9,6 +11,7 @@
 #include "engine/PngShot.h"
 #include "engine/Prefs.h"
 #include "engine/SdlRenderer.h"
+#include "engine/UI.h"
 #include "scenes/AdScenes.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScriptCommands.h"
@@ -23,15 +26,27 @@
 
 namespace {
 int usage(const std::string& why) {
-    std::cerr << "pitchlife-script: " << why << "\n"
-              << "usage: pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME]\n"
-              << "                        [--consent ask|yes|no] [--ads local|none] FILE|-\n";
+    std::cerr
+        << "pitchlife-script: " << why << "\n"
+        << "usage: pitchlife-script [--data-dir DIR] [--seed N] [--shots DIR] [--scene NAME] [--window WxH]\n"
+        << "                        [--consent ask|yes|no] [--ads local|none] FILE|-\n";
     return 2;
 }
 
 bool parseInt(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// WxH, as the game takes it: each side 90 to 8192 pixels.
+bool parseSize(const std::string& s, int& w, int& h) {
+    const size_t x = s.find('x');
+    long long a = 0, b = 0;
+    if (x == std::string::npos || !parseInt(s.substr(0, x), a) || !parseInt(s.substr(x + 1), b)) return false;
+    if (a < 90 || b < 90 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
 }
 } // namespace
 
@@ -42,6 +57,7 @@ int main(int argc, char** argv) {
     // local: the local ad services; none: ones that never have an ad ready (a phone offline).
     std::string ads = "local";
     long long seed = 1;
+    int windowW = static_cast<int>(kRefWidth), windowH = static_cast<int>(kRefHeight);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -60,6 +76,10 @@ int main(int argc, char** argv) {
                 return usage("--consent takes ask, yes or no");
         } else if (a == "--ads") {
             if (!value(ads) || (ads != "local" && ads != "none")) return usage("--ads takes local or none");
+        } else if (a == "--window") {
+            std::string v;
+            if (!value(v) || !parseSize(v, windowW, windowH))
+                return usage("--window takes WxH, as 1080x2400");
         } else if (a == "--seed") {
             std::string v;
             if (!value(v) || !parseInt(v, seed)) return usage("--seed needs a number");
@@ -85,6 +105,7 @@ int main(int argc, char** argv) {
     SDL_Init(0);
     Log::setEcho(false);
     if (dataDir.empty()) dataDir = Platform::dataDir();
+    Platform::setScreenSize(windowW, windowH);
     registerGameScenes();
     if (!Engine::hasScene(scene)) return usage("no scene named " + scene);
     installLocalAds(ads == "local");

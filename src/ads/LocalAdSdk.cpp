@@ -260,7 +260,8 @@ void LocalAdSdk::showStrip() {
 void LocalAdSdk::showView() {
     // The game gives device pixels; the overlay lays out in reference pixels.
     stage_->view.shown = true;
-    stage_->view.y = static_cast<float>(viewY_) * kRefHeight / static_cast<float>(Platform::screenHeight());
+    stage_->view.y =
+        static_cast<float>(viewY_) * canvasHeight() / static_cast<float>(Platform::screenHeight());
     stage_->view.text = kBannerText;
     stage_->view.onClick = [this] { toBanner([](BannerListener& l) { l.onBannerClicked(); }); };
     toBanner([](BannerListener& l) { l.onBannerShown(); });

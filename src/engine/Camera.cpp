@@ -13,19 +13,19 @@ std::vector<Ref<Camera>>& cameras() {
 } // namespace
 
 float Camera::pixelsPerUnit() const {
-    return orthographicSize > 0 ? kRefHeight / (2 * orthographicSize) : 1.0f;
+    return orthographicSize > 0 ? canvasHeight() / (2 * orthographicSize) : 1.0f;
 }
 
 Vec2 Camera::screenToWorld(Vec2 p) const {
     Vec2 c = gameObject() ? gameObject()->worldPosition() : Vec2{};
     float k = pixelsPerUnit();
-    return {c.x + (p.x - kRefWidth / 2) / k, c.y - (p.y - kRefHeight / 2) / k};
+    return {c.x + (p.x - kRefWidth / 2) / k, c.y - (p.y - canvasHeight() / 2) / k};
 }
 
 Vec2 Camera::worldToScreen(Vec2 w) const {
     Vec2 c = gameObject() ? gameObject()->worldPosition() : Vec2{};
     float k = pixelsPerUnit();
-    return {kRefWidth / 2 + (w.x - c.x) * k, kRefHeight / 2 - (w.y - c.y) * k};
+    return {kRefWidth / 2 + (w.x - c.x) * k, canvasHeight() / 2 - (w.y - c.y) * k};
 }
 
 void Camera::awake() {

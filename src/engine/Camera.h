@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/GameObject.h"
 
-// An orthographic camera looking at the pitch. It sees the whole reference screen
-// (1080 x 1920 reference pixels, y down), centred on its object's world position (y up).
+// An orthographic camera looking at the pitch. It sees the whole canvas (1080 reference pixels
+// wide, canvasHeight() tall, y down), centred on its object's world position (y up).
 class Camera : public ComponentOf<Camera> {
 public:
     float orthographicSize = 5; // half the visible height, in world units

@@ -113,6 +113,7 @@ void drawWorld(Scene& scene, DrawList& out) {
         Vec2 b = cam->worldToScreen({p.x + half.x, p.y - half.y});
         DrawCmd c;
         c.rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        c.clip = {0, 0, kRefWidth, canvasHeight()};
         c.color = s->color;
         c.picture = s->picture;
         c.circle = s->shape == SpriteRenderer::Circle;
@@ -130,10 +131,10 @@ void drawWorld(Scene& scene, DrawList& out) {
 
 // Whether a command paints every pixel of the screen with one opaque colour.
 bool coversScreen(const DrawCmd& c) {
-    const Rect screen{0, 0, kRefWidth, kRefHeight};
+    const Rect screen{0, 0, kRefWidth, canvasHeight()};
     return c.kind == DrawCmd::Fill && c.picture.empty() && c.color.a >= 1 && c.opacity >= 1 && c.fill >= 1 &&
            c.radius <= 0 && !c.circle && c.angle == 0 && c.clip == screen && c.rect.x <= 0 && c.rect.y <= 0 &&
-           c.rect.x + c.rect.w >= kRefWidth && c.rect.y + c.rect.h >= kRefHeight;
+           c.rect.x + c.rect.w >= kRefWidth && c.rect.y + c.rect.h >= screen.h;
 }
 } // namespace
 
@@ -152,7 +153,7 @@ DrawList buildDrawList(Scene& scene, bool settled) {
     std::stable_sort(layers.begin(), layers.end(),
                      [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
     Walker w{out};
-    const Rect screen{0, 0, kRefWidth, kRefHeight};
+    const Rect screen{0, 0, kRefWidth, canvasHeight()};
     for (auto& [l, o] : layers) {
         size_t first = out.cmds.size();
         w.walk(*o, screen, screen, true, nullptr);

@@ -116,7 +116,7 @@ const GameObject* hitTest(Scene& scene, Vec2 p) {
     });
     std::stable_sort(layers.begin(), layers.end(),
                      [](auto& a, auto& b) { return a.first->sortOrder > b.first->sortOrder; });
-    const Rect screen{0, 0, kRefWidth, kRefHeight};
+    const Rect screen{0, 0, kRefWidth, canvasHeight()};
     // Among equal sort orders the later in tree order draws on top, so it is asked first.
     for (size_t i = 0; i < layers.size();) {
         size_t j = i;

@@ -89,9 +89,12 @@ void SdlRenderer::render(const DrawList& list) {
     ++frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
-    vp_.scale = std::min(w / kRefWidth, h / kRefHeight);
+    // The canvas at the largest scale that fits, centred: black bars beside a window wider than
+    // 9:16, above and below one taller than 9:21.
+    const float canvasH = canvasHeight();
+    vp_.scale = std::min(w / kRefWidth, h / canvasH);
     vp_.ox = (w - kRefWidth * vp_.scale) / 2;
-    vp_.oy = (h - kRefHeight * vp_.scale) / 2;
+    vp_.oy = (h - canvasH * vp_.scale) / 2;
 
     // The texts this frame shows, found in the cache or made (the same text twice is made once).
     std::vector<TextTexture*> textures(list.cmds.size(), nullptr);
@@ -111,13 +114,13 @@ void SdlRenderer::render(const DrawList& list) {
     }
 
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_Rect view = toOutput({0, 0, kRefWidth, kRefHeight});
+    SDL_Rect view = toOutput({0, 0, kRefWidth, canvasH});
     SDL_Color bg = toSdl(list.clear);
     if (view.x <= 0 && view.y <= 0 && view.x + view.w >= w && view.y + view.h >= h) {
         SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(r_);
     } else {
-        // Black bars beside the 9:16 area.
+        // Black bars beside the canvas.
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
         SDL_RenderClear(r_);
         SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);

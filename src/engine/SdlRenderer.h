@@ -11,10 +11,10 @@
 #include <unordered_map>
 
 // Draws draw lists with an SDL_Renderer: the window's, or a software renderer on a surface
-// for screenshots. Reference pixels map onto the largest 9:16 area of the output, centred,
-// with bars where the output is wider or taller. Text textures stay cached across frames and
-// screens (the least recently used go once they pass a memory budget); pictures until they are
-// registered anew; the corners of opaque rounded panels once per radius.
+// for screenshots. The canvas (1080 wide, 9:16 to 9:21, canvasHeight()) maps onto the largest
+// area of its shape in the output, centred, with bars where the output is wider or taller. Text textures stay
+// cached across frames and screens (the least recently used go once they pass a memory budget); pictures
+// until they are registered anew; the corners of opaque rounded panels once per radius.
 class SdlRenderer : public RenderBackend {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);

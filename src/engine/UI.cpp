@@ -1,10 +1,12 @@
 #include "engine/UI.h"
 
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 // --- Label mark-up ---------------------------------------------------------
 
@@ -195,15 +197,25 @@ Layer* UISystem::layerOf(const GameObject& obj) {
     return nullptr;
 }
 
+float canvasHeightFor(int w, int h) {
+    if (w <= 0 || h <= 0) return kRefHeight;
+    return std::clamp(std::round(kRefWidth * static_cast<float>(h) / static_cast<float>(w)), kRefHeight,
+                      kMaxRefHeight);
+}
+
+float canvasHeight() {
+    return canvasHeightFor(Platform::screenWidth(), Platform::screenHeight());
+}
+
 Rect UISystem::rectOf(const GameObject& obj) {
-    Rect parent{0, 0, kRefWidth, kRefHeight};
+    Rect parent{0, 0, kRefWidth, canvasHeight()};
     // A layer's object spans the reference screen; objects outside any layer too.
     if (!obj.getComponent<Layer>() && obj.parent() && obj.parent()->parent()) parent = rectOf(*obj.parent());
     return rectIn(obj, parent);
 }
 
 Rect UISystem::rectIn(const GameObject& obj, const Rect& parent) {
-    if (obj.getComponent<Layer>()) return {0, 0, kRefWidth, kRefHeight};
+    if (obj.getComponent<Layer>()) return {0, 0, kRefWidth, canvasHeight()};
     const auto& r = obj.rect;
     float x0 = parent.x + parent.w * r.anchorMin.x + r.offsetMin.x;
     float y0 = parent.y + parent.h * r.anchorMin.y + r.offsetMin.y;

@@ -6,11 +6,19 @@
 #include <string>
 #include <vector>
 
-// The UI lives in reference pixels: 1080 x 1920, origin top left, y down. Every object's
-// `rect` is anchored to its parent's rectangle; an object with a Layer is a root of the UI
-// and is anchored to the whole reference screen.
+// The UI lives in reference pixels on a canvas 1080 wide, origin top left, y down. Every
+// object's `rect` is anchored to its parent's rectangle; an object with a Layer is a root of
+// the UI and is anchored to the whole canvas.
 inline constexpr float kRefWidth = 1080;
+// The canvas grows in height with the window's shape, from 9:16 (kRefHeight) to 9:21
+// (kMaxRefHeight), so a tall phone is filled; a window wider than 9:16 or taller than 9:21 is
+// letterboxed around it.
 inline constexpr float kRefHeight = 1920;
+inline constexpr float kMaxRefHeight = 2520;
+// The canvas height for a window of w x h device pixels.
+float canvasHeightFor(int w, int h);
+// The canvas height now: for the screen size the window last reported (Platform).
+float canvasHeight();
 // The smallest text size, in reference pixels, that reads on a phone held at arm's length.
 inline constexpr float kMinTextSize = 40;
 

@@ -13,7 +13,8 @@ void ResizeCamera::start() {
 }
 
 void ResizeCamera::update(float) {
-    // The engine fits the reference canvas into the window, so the canvas is the screen.
+    // The engine fits the canvas into the window, so the canvas is the screen; it grows taller
+    // with the window, and the pitch's width stays in view.
     if (Camera* c = camera.get())
-        c->orthographicSize = orthographicSizeFor(sceneWidth, kRefWidth, kRefHeight);
+        c->orthographicSize = orthographicSizeFor(sceneWidth, kRefWidth, canvasHeight());
 }

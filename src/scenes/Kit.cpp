@@ -2,6 +2,8 @@
 
 #include "engine/Fonts.h"
 
+#include <cassert>
+
 namespace kit {
 
 const Theme& theme() {
@@ -47,6 +49,125 @@ GameObject* centre(GameObject* o, float w, float h, float dx, float dy) {
     o->rect.offsetMin = {dx - w / 2, dy - h / 2};
     o->rect.offsetMax = {dx + w / 2, dy + h / 2};
     return o;
+}
+
+// --- rows and columns
+
+namespace {
+// A position along one axis of the parent: a fraction of its size plus pixels. Every edge a
+// line gives out is one, so it holds at any parent size.
+struct Lin {
+    float frac = 0, px = 0;
+    Lin operator+(Lin o) const { return {frac + o.frac, px + o.px}; }
+    Lin operator-(Lin o) const { return {frac - o.frac, px - o.px}; }
+    Lin operator*(float k) const { return {frac * k, px * k}; }
+};
+struct Span {
+    Lin from, to;
+};
+struct Box {
+    Span x, y;
+};
+
+Box padded(Pad p) {
+    return {{{0, p.l}, {1, -p.r}}, {{0, p.t}, {1, -p.b}}};
+}
+
+void place(GameObject* o, const Box& b) {
+    o->rect.anchorMin = {b.x.from.frac, b.y.from.frac};
+    o->rect.anchorMax = {b.x.to.frac, b.y.to.frac};
+    o->rect.offsetMin = {b.x.from.px, b.y.from.px};
+    o->rect.offsetMax = {b.x.to.px, b.y.to.px};
+}
+} // namespace
+
+struct Line::State {
+    GameObject* parent = nullptr; // whose children the items are, where known
+    bool vertical = true;
+    float gap = 0;
+    Box box = padded({});
+    struct Item {
+        GameObject* object = nullptr;
+        std::shared_ptr<State> inner;
+        bool fill = false;
+        float amount = 0; // the size, or the share
+        float across = 0, align = 0.5f;
+    };
+    std::vector<Item> items;
+
+    void layout() {
+        const Span main = vertical ? box.y : box.x;
+        const Span cross = vertical ? box.x : box.y;
+        float fixed = gap * static_cast<float>(items.empty() ? 0 : items.size() - 1), shares = 0;
+        for (const Item& i : items)
+            (i.fill ? shares : fixed) += i.amount;
+        const Lin room = main.to - main.from - Lin{0, fixed};
+        Lin at = main.from;
+        for (const Item& i : items) {
+            const Lin length = i.fill ? (shares > 0 ? room * (i.amount / shares) : Lin{}) : Lin{0, i.amount};
+            const Span along{at, at + length};
+            at = along.to + Lin{0, gap};
+            Span over = cross;
+            if (i.across > 0) {
+                over.from = cross.from + (cross.to - cross.from - Lin{0, i.across}) * i.align;
+                over.to = over.from + Lin{0, i.across};
+            }
+            const Box b = vertical ? Box{over, along} : Box{along, over};
+            if (i.object) place(i.object, b);
+            if (i.inner) {
+                i.inner->box = b;
+                i.inner->layout();
+            }
+        }
+    }
+};
+
+Line& Line::push(GameObject* o, std::shared_ptr<State> inner, bool fill, float amount, float across,
+                 float align) {
+    // Anchors place an object in its own parent's box: a line lays out children of one object.
+    assert(!o || !s_->parent || o->parent() == s_->parent);
+    if (inner && !inner->parent) inner->parent = s_->parent;
+    s_->items.push_back({o, std::move(inner), fill, amount, across, align});
+    s_->layout();
+    return *this;
+}
+
+Line& Line::add(GameObject* o, float size, float across, float align) {
+    return push(o, nullptr, false, size, across, align);
+}
+Line& Line::fill(GameObject* o, float weight, float across, float align) {
+    return push(o, nullptr, true, weight, across, align);
+}
+Line& Line::add(const Line& inner, float size) {
+    return push(nullptr, inner.s_, false, size, 0, 0.5f);
+}
+Line& Line::fill(const Line& inner, float weight) {
+    return push(nullptr, inner.s_, true, weight, 0, 0.5f);
+}
+Line& Line::space(float size) {
+    return push(nullptr, nullptr, false, size, 0, 0.5f);
+}
+Line& Line::spring(float weight) {
+    return push(nullptr, nullptr, true, weight, 0, 0.5f);
+}
+
+Line column(GameObject* parent, float gap, Pad pad) {
+    auto s = std::make_shared<Line::State>();
+    s->parent = parent;
+    s->gap = gap;
+    s->box = padded(pad);
+    return Line(s);
+}
+Line row(GameObject* parent, float gap, Pad pad) {
+    Line l = column(parent, gap, pad);
+    l.s_->vertical = false;
+    return l;
+}
+Line column(float gap) {
+    return column(nullptr, gap, {});
+}
+Line row(float gap) {
+    return row(nullptr, gap, {});
 }
 
 GameObject* screen(Scene& scene, const std::string& name, int sortOrder) {
@@ -159,8 +280,8 @@ Panel panel(GameObject* parent, const std::string& name, float cardWidth, float 
         cover->raycastTarget = true;
         p.card = centre(p.root->addChild("Card"), cardWidth, cardHeight);
     } else {
-        p.card = bottom(p.root->addChild("Card"), 0, cardHeight, (kRefWidth - cardWidth) / 2,
-                        (kRefWidth - cardWidth) / 2);
+        p.card = p.root->addChild("Card");
+        column(p.root, 0, {kMargin, 0, kMargin, 24}).spring().add(p.card, cardHeight, cardWidth);
     }
     // An outlined card, so a sheet stands apart from the list it stands on.
     auto* edge = p.card->addComponent<Image>();
@@ -174,10 +295,10 @@ Panel panel(GameObject* parent, const std::string& name, float cardWidth, float 
 
 Choices choices(const Panel& p, const std::string& cancelName, const std::string& cancelCaption,
                 const std::string& okName, const std::string& okCaption, Style okStyle) {
-    const float gap = 36, w = (p.width - 2 * kMargin - gap) / 2, y = p.height - kMargin - kButtonHeight;
     Choices c;
-    c.cancel = at(button(p.card, cancelName, cancelCaption, Style::Secondary), kMargin, y, w, kButtonHeight);
-    c.ok = at(button(p.card, okName, okCaption, okStyle), kMargin + w + gap, y, w, kButtonHeight);
+    c.cancel = button(p.card, cancelName, cancelCaption, Style::Secondary);
+    c.ok = button(p.card, okName, okCaption, okStyle);
+    column(p.card, 0, Pad::all(kMargin)).spring().add(row(36).fill(c.cancel).fill(c.ok), kButtonHeight);
     return c;
 }
 
@@ -207,7 +328,7 @@ Header header(GameObject* parent, const std::string& title, const std::string& b
     return h;
 }
 
-GameObject* row(GameObject* parent, const std::string& name, float height, Color colour) {
+GameObject* listRow(GameObject* parent, const std::string& name, float height, Color colour) {
     GameObject* o = top(parent->addChild(name), 0, height);
     auto* img = o->addComponent<Image>();
     img->color = colour;

@@ -2,7 +2,8 @@
 // The shared look of every screen: one theme, one set of type sizes and the builders that every
 // layout in src/scenes uses, so the screens look alike and a change of look happens here once.
 //
-// Placement is in reference pixels (1080 x 1920, y down) within the parent's rectangle:
+// Placement is in reference pixels (1080 wide, 1920 to 2520 tall, y down) within the parent's
+// rectangle; a screen is best laid out in rows and columns (below), which follow its height:
 //   kit::at(o, x, y, w, h)         fixed box, top-left anchored
 //   kit::stretch(o, l, t, r, b)    fills the parent minus margins
 //   kit::top(o, y, h, l, r)        full width strip at y from the top (list rows: keeps its height)
@@ -24,9 +25,10 @@
 //   kit::scrollList(parent, holderName)    ScrollView viewport (holder's parent) + holder with a
 //                                          VerticalList; returns the holder
 //   kit::header(parent, title)             title bar across the top with a "pressBack" button
-//   kit::row(parent, name, height)         a list-row object anchored top with its own height
+//   kit::listRow(parent, name, height)     a list-row object anchored top with its own height
 //   kit::tapRow(parent, name, height)      a row that is itself a button (an outlined card)
 //   kit::meter(parent, name, fill)         a bar track with a fill Image (energy, skills)
+//   kit::column(parent, gap, pad), kit::row(parent, gap, pad)   lines of fixed and filling items
 //
 // Captions: titles, section captions, column heads and button captions are in capitals (the
 // button builder draws its caption so whatever it is set to); body text and names as written.
@@ -34,6 +36,7 @@
 #include "engine/UI.h"
 
 #include <concepts>
+#include <memory>
 #include <string>
 
 namespace kit {
@@ -126,6 +129,58 @@ template <std::derived_from<Component> C> C* centre(C* c, float w, float h, floa
     return c;
 }
 
+// --- rows and columns
+// A column lays objects out top to bottom in a box of their parent, a row left to right. Each
+// item takes a fixed size along the line or a share of the room the fixed ones leave (fill),
+// with `gap` between neighbours; across the line it fills the box, or takes a size of its own
+// placed by `align` (0 start, 0.5 centre, 1 end). The result is anchors and offsets, so the
+// items follow their parent's size (the canvas grows with a tall phone) with no layout pass;
+// each add places every item of the line again. A line added to a line takes its item's box.
+//   kit::column(screen, 24, kit::Pad::all(48)).add(header, 190).fill(list).add(button, 150);
+//   kit::Line nav = kit::row(24); for (...) nav.fill(button); column.add(nav, 150);
+struct Pad {
+    float l = 0, t = 0, r = 0, b = 0;
+    static constexpr Pad all(float p) { return {p, p, p, p}; }
+    static constexpr Pad sides(float x, float y) { return {x, y, x, y}; }
+};
+
+class Line {
+public:
+    Line& add(GameObject* o, float size, float across = 0, float align = 0.5f);
+    Line& fill(GameObject* o, float weight = 1, float across = 0, float align = 0.5f);
+    template <std::derived_from<Component> C>
+    Line& add(C* c, float size, float across = 0, float align = 0.5f) {
+        return add(c->gameObject(), size, across, align);
+    }
+    template <std::derived_from<Component> C>
+    Line& fill(C* c, float weight = 1, float across = 0, float align = 0.5f) {
+        return fill(c->gameObject(), weight, across, align);
+    }
+    Line& add(const Line& inner, float size);
+    Line& fill(const Line& inner, float weight = 1);
+    // Empty room: a fixed stretch, or a share of what is left.
+    Line& space(float size);
+    Line& spring(float weight = 1);
+
+    struct State;
+
+private:
+    friend Line column(GameObject*, float, Pad);
+    friend Line row(GameObject*, float, Pad);
+    friend Line column(float);
+    friend Line row(float);
+    explicit Line(std::shared_ptr<State> s) : s_(std::move(s)) {}
+    Line& push(GameObject* o, std::shared_ptr<State> inner, bool fill, float amount, float across,
+               float align);
+    std::shared_ptr<State> s_;
+};
+// A line in the parent's box less `pad`.
+Line column(GameObject* parent, float gap = 0, Pad pad = {});
+Line row(GameObject* parent, float gap = 0, Pad pad = {});
+// A line to be added to another, which gives it its box.
+Line column(float gap = 0);
+Line row(float gap = 0);
+
 // --- widgets
 // A top-level screen object with its Layer (hidden until shown) and the pitch background,
 // which takes touches so nothing reaches the screens below.
@@ -146,6 +201,7 @@ InputField* input(GameObject* parent, const std::string& name, const std::string
 // A confirmation panel covering its parent; the card is a child named "Card". Starts switched
 // off. A modal panel dims and blocks what is behind it; a sheet (modal false) stands at the
 // bottom and leaves the rest of the screen to be tapped (choosing another offer refills it).
+// A sheet of width 0 spans the screen within the margins.
 struct Panel {
     GameObject* root = nullptr;
     GameObject* card = nullptr;
@@ -174,8 +230,8 @@ struct Header {
 Header header(GameObject* parent, const std::string& title, const std::string& backName = "pressBack");
 
 // A row for a list: anchored top, full width, its own height, with a background Image.
-GameObject* row(GameObject* parent, const std::string& name, float height = kRowHeight,
-                Color colour = theme().rowA);
+GameObject* listRow(GameObject* parent, const std::string& name, float height = kRowHeight,
+                    Color colour = theme().rowA);
 // A row that is a button: an outlined card (edge, then a "Face" inside it); its labels go on
 // the row itself.
 GameObject* tapRow(GameObject* parent, const std::string& name, float height);

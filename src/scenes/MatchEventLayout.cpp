@@ -601,7 +601,7 @@ MatchEvent* buildMatchEvent(Scene& scene, const MatchEventTuning& t) {
     auto* camera = cam->addComponent<Camera>();
     camera->backgroundColor = kSurround;
     cam->addComponent<ResizeCamera>()->sceneWidth = t.sceneWidth;
-    camera->orthographicSize = ResizeCamera::orthographicSizeFor(t.sceneWidth, kRefWidth, kRefHeight);
+    camera->orthographicSize = ResizeCamera::orthographicSizeFor(t.sceneWidth, kRefWidth, canvasHeight());
 
     ev->passField = buildPassField(o);
     ev->shootField = buildShootField(o);

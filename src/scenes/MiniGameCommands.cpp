@@ -38,7 +38,7 @@ Ball* waitingBall() {
 }
 
 bool onCanvas(Vec2 p) {
-    return p.x >= 8 && p.x <= kRefWidth - 8 && p.y >= 8 && p.y <= kRefHeight - 8;
+    return p.x >= 8 && p.x <= kRefWidth - 8 && p.y >= 8 && p.y <= canvasHeight() - 8;
 }
 
 float radiusOf(const GameObject& o) {

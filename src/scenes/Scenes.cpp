@@ -12,7 +12,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/MiniGameCommands.h"
 #include "scenes/MiniGameScene.h"
-#include "scenes/SaveScreens.h"
+#include "scenes/SaveCommands.h"
 #include "scenes/ScriptMonkey.h"
 
 void registerGameScenes() {

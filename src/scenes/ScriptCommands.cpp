@@ -2,10 +2,13 @@
 
 #include "engine/Draw.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "scenes/ScriptState.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <istream>
@@ -166,10 +169,14 @@ std::vector<ScriptCommand> builtIns() {
              }
              std::error_code ec;
              std::filesystem::create_directories(c.shotsDir, ec);
-             // The screen as it stands once any fade between screens is over.
+             // The screen as it stands once any fade between screens is over, 540 pixels wide in
+             // the window's shape.
              Scene* scene = c.driver.scene();
+             const int w = 540;
+             const int h = static_cast<int>(std::lround(static_cast<double>(w) * Platform::screenHeight() /
+                                                        std::max(1, Platform::screenWidth())));
              return c.writeShot(scene ? buildDrawList(*scene, true) : c.driver.engine().drawList(),
-                                c.shotsDir + "/" + l.word + ".png", 540, 960, &why);
+                                c.shotsDir + "/" + l.word + ".png", w, h, &why);
          }},
         {"restart", "", "close the app and start it again with the same data directory",
          [](ScriptContext& c, const ScriptLine&, std::string&) {

@@ -75,6 +75,9 @@ bool monkey(ScriptContext& c, const ScriptLine& l, std::string& why) {
     for (long long i = 0; i < n; ++i) {
         Targets t = targets(d);
         const unsigned pick = rng() % 100;
+        // Raw touches land anywhere on the canvas, however tall the window makes it.
+        const auto wide = static_cast<unsigned long long>(kRefWidth);
+        const auto high = static_cast<unsigned long long>(canvasHeight());
         if (t.buttons.empty() && t.fields.empty()) {
             // Nothing to tap: a timed step, a mini-game or a transition; raw touches and time.
             if (++stuck > kStuckFrames / 10) {
@@ -82,7 +85,7 @@ bool monkey(ScriptContext& c, const ScriptLine& l, std::string& why) {
                       " actions)";
                 return false;
             }
-            Vec2 p{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
+            Vec2 p{static_cast<float>(rng() % wide), static_cast<float>(rng() % high)};
             d.press(p);
             d.move({p.x + static_cast<float>(rng() % 400) - 200, p.y + static_cast<float>(rng() % 400)});
             d.release(p);
@@ -103,10 +106,10 @@ bool monkey(ScriptContext& c, const ScriptLine& l, std::string& why) {
         } else if (pick < 88) {
             d.back();
         } else if (pick < 96) {
-            Vec2 p{static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)};
+            Vec2 p{static_cast<float>(rng() % wide), static_cast<float>(rng() % high)};
             d.press(p);
-            d.move({static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)});
-            d.release({static_cast<float>(rng() % 1080), static_cast<float>(rng() % 1920)});
+            d.move({static_cast<float>(rng() % wide), static_cast<float>(rng() % high)});
+            d.release({static_cast<float>(rng() % wide), static_cast<float>(rng() % high)});
         } else {
             d.frames(static_cast<int>(rng() % 90));
         }

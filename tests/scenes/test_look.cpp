@@ -14,6 +14,7 @@
 #include "engine/Screen.h"
 #include "matchday/LowEnergyScreen.h"
 #include "scenes/Scenes.h"
+#include "scenes/ScreenStates.h"
 #include "screens/ShopScreen.h"
 
 #include <gtest/gtest.h>
@@ -66,14 +67,8 @@ Color fillColour(const DrawCmd& c) {
     return col;
 }
 
-bool overlaps(const Rect& a, const Rect& b) {
-    Rect i = a.intersect(b);
-    return i.w > 0.5f && i.h > 0.5f;
-}
-bool covers(const Rect& outer, const Rect& inner) {
-    return outer.x <= inner.x + 0.5f && outer.y <= inner.y + 0.5f &&
-           outer.x + outer.w >= inner.x + inner.w - 0.5f && outer.y + outer.h >= inner.y + inner.h - 0.5f;
-}
+using screenstates::covers;
+using screenstates::overlaps;
 
 // What may stand behind a rectangle drawn at position `upTo` of the list: every mix of the fills
 // before it that reach into it (a fill that only covers part of it adds a case).
@@ -210,57 +205,9 @@ struct Walk {
             b->interactable = true;
     }
 
-    // A list's template stands switched off beside its list (its rows, copies, keep its name).
-    static bool isTemplate(const GameObject& o) {
-        return !o.activeSelf() && o.name.size() > 8 && o.name.compare(o.name.size() - 8, 8, "Template") == 0;
-    }
-
-    // Every switched-off part of the layer, switched on alone (and what is off inside it).
-    void parts(Scene& scene, GameObject& layerRoot, GameObject& under, int depth) {
-        std::vector<GameObject*> off;
-        for (auto& ch : under.children())
-            if (!ch->getComponent<Layer>() && !isTemplate(*ch)) {
-                if (!ch->activeSelf())
-                    off.push_back(ch.get());
-                else if (depth < 8)
-                    parts(scene, layerRoot, *ch, depth);
-            }
-        for (GameObject* o : off) {
-            o->setActive(true);
-            // A part that comes up in the place of others (the continue button where the clock
-            // controls stood) is seen as it is shown: without what it replaces, but on the
-            // backdrop it stands on.
-            std::vector<GameObject*> replaced;
-            const Rect r = UISystem::rectOf(*o);
-            for (auto& ch : under.children())
-                if (ch.get() != o && ch->activeSelf() && !ch->getComponent<Layer>() &&
-                    overlaps(r, UISystem::rectOf(*ch)) &&
-                    !(ch->getComponent<Image>() && covers(UISystem::rectOf(*ch), r))) {
-                    ch->setActive(false);
-                    replaced.push_back(ch.get());
-                }
-            check(scene, layerRoot, o->name + " on");
-            if (depth < 2) parts(scene, layerRoot, *o, depth + 1);
-            for (GameObject* g : replaced)
-                g->setActive(true);
-            o->setActive(false);
-        }
-    }
-
     void scene(Scene& scene) {
-        std::vector<std::pair<Layer*, bool>> layers;
-        for (auto& top : scene.root().children())
-            if (auto* l = top->getComponent<Layer>()) layers.push_back({l, l->drawn});
-        for (auto& [layer, wasDrawn] : layers) {
-            for (auto& [other, d] : layers)
-                other->drawn = other == layer;
-            GameObject& root = *layer->gameObject();
-            if (!root.activeSelf()) root.setActive(true);
-            check(scene, root, "");
-            parts(scene, root, root, 0);
-        }
-        for (auto& [layer, wasDrawn] : layers)
-            layer->drawn = wasDrawn;
+        screenstates::walk(scene, true,
+                           [&](GameObject& root, const std::string& state) { check(scene, root, state); });
     }
 };
 

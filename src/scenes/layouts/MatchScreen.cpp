@@ -1,21 +1,11 @@
-#include "scenes/MatchScreens.h"
+#include "scenes/layouts/Layouts.h"
 
 #include "matchday/EventPanel.h"
-#include "scenes/Kit.h"
-#include "screens/TableScreen.h"
+#include "matchday/MatchScreen.h"
 
+namespace layouts {
 namespace {
-using kit::theme;
-
-constexpr float kContent = kRefWidth - 2 * kit::kMargin;
 constexpr float kBottom = 48; // the controls' distance from the bottom edge
-
-template <class T> void bind(Button* b, T* screen, void (T::*op)()) {
-    Ref<T> s(screen);
-    b->addListener([s, op] {
-        if (s) (s.get()->*op)();
-    });
-}
 
 // --- scene data -----------------------------------------------------------------------------
 
@@ -76,15 +66,7 @@ constexpr Color kSideText = Color::white();
 // A goal lights the line up in the theme's gold with dark text (11:1).
 constexpr Color kGoalBack = Color::hex(0xFFC83D);
 constexpr Color kGoalText = Color::hex(0x1A1A1A);
-
-// Results rows: names on the card colour (5.2:1), scores in boxes of their own so that both
-// the winner's white and the loser's near-black read well (white 8:1 on green, dark 5.8:1).
-constexpr Color kScoreBox = Color::hex(0x123616);
-constexpr Color kScoreText = Color::hex(0xB9CDB6);
-constexpr Color kWinnerBox = Color::hex(0x2E6B33);
-constexpr Color kLoserBox = Color::hex(0x7F8F7C);
-
-// --- MatchScreen --------------------------------------------------------------------------
+} // namespace
 
 MatchScreen* buildMatch(Scene& scene) {
     GameObject* o = kit::screen(scene, "MatchScreen");
@@ -110,45 +92,53 @@ MatchScreen* buildMatch(Scene& scene) {
     s->speedOtherEdgeColor = t.edge;
     s->speedOtherTextColor = t.text;
 
-    // The scoreboard: clock on top, the two clubs with their kit colour, the score.
-    GameObject* board =
-        kit::top(kit::image(o, "Scoreboard", t.panel, 28)->gameObject(), 40, 440, kit::kMargin, kit::kMargin);
-    GameObject* pill = kit::at(kit::image(board, "ClockPill", t.panelDark, 56)->gameObject(),
-                               (kContent - 320) / 2, 28, 320, 116);
+    // The scoreboard: clock on top, the two clubs with their kit colour, the score; the halves
+    // leave room between them for the dash.
+    GameObject* board = kit::image(o, "Scoreboard", t.panel, 28)->gameObject();
+    GameObject* pill = kit::image(board, "ClockPill", t.panelDark, 56)->gameObject();
     s->clockText = kit::stretch(kit::label(pill, "clockText", "00:00", 80), 0, 0, 0, 0);
     s->clockText->bold = true;
 
-    const float half = (kContent - 96) / 2; // 96 between the halves for the dash
-    s->teamName1Text = kit::at(kit::label(board, "teamName1Text", "", kit::kBody), 24, 168, half - 24, 80);
-    s->teamName2Text =
-        kit::at(kit::label(board, "teamName2Text", "", kit::kBody), half + 96, 168, half - 24, 80);
+    constexpr float dashW = 96, kitW = 180;
+    s->teamName1Text = kit::label(board, "teamName1Text", "", kit::kBody);
+    s->teamName2Text = kit::label(board, "teamName2Text", "", kit::kBody);
     s->teamName1Text->bold = s->teamName2Text->bold = true;
-    kit::at(kit::image(board, "HomeKit", kHome, 6), 24 + (half - 24 - 180) / 2, 252, 180, 12);
-    kit::at(kit::image(board, "AwayKit", kAway, 6), half + 96 + (half - 24 - 180) / 2, 252, 180, 12);
-    s->team1ScoreText = kit::at(kit::label(board, "team1ScoreText", "0", 130), 24, 268, half - 24, 160);
-    s->team2ScoreText =
-        kit::at(kit::label(board, "team2ScoreText", "0", 130), half + 96, 268, half - 24, 160);
+    Image* homeKit = kit::image(board, "HomeKit", kHome, 6);
+    Image* awayKit = kit::image(board, "AwayKit", kAway, 6);
+    s->team1ScoreText = kit::label(board, "team1ScoreText", "0", 130);
+    s->team2ScoreText = kit::label(board, "team2ScoreText", "0", 130);
     s->team1ScoreText->bold = s->team2ScoreText->bold = true;
-    kit::at(kit::label(board, "Dash", "\u2013", 110, TextAlign::Center, t.textDim), half, 280, 96, 140);
+    Label* dash = kit::label(board, "Dash", "\u2013", 110, TextAlign::Center, t.textDim);
+    kit::column(board, 0, {24, 28, 24, 12})
+        .add(pill, 116, 320)
+        .space(24)
+        .add(kit::row().fill(s->teamName1Text.get()).space(dashW).fill(s->teamName2Text.get()), 80)
+        .space(4)
+        .add(
+            kit::row().spring().add(homeKit, kitW).spring().space(dashW).spring().add(awayKit, kitW).spring(),
+            12)
+        .space(4)
+        .add(kit::row().fill(s->team1ScoreText.get()).add(dash, dashW, 140).fill(s->team2ScoreText.get()),
+             160);
 
     // The commentary line; its background takes the colours of whoever has the ball.
-    auto* msgBack =
-        kit::top(kit::image(o, "MessagePanel", t.panel, 28), 510, 280, kit::kMargin, kit::kMargin);
+    auto* msgBack = kit::image(o, "MessagePanel", t.panel, 28);
     s->messagePanelImages = {msgBack};
     s->messageText = kit::stretch(kit::label(msgBack->gameObject(), "messageText", "", 50), 40, 16, 40, 16);
     s->messageText->wrap = true;
 
-    // The goals: home markers on the left, away on the right. It reaches down to the speed
-    // controls; the kick-off button stands over its empty foot until the match starts.
-    GameObject* line = kit::stretch(kit::image(o, "Timeline", t.panel, 28)->gameObject(), kit::kMargin, 820,
-                                    kit::kMargin, kBottom + kit::kButtonHeight + 24);
-    kit::at(kit::label(line, "GoalsCaption", "GOALS", kit::kSmall, TextAlign::Left, t.textDim), 32, 12, 400,
-            70);
+    // The goals: home markers on the left, away on the right; the list takes the room the
+    // scoreboard, the commentary and the clock controls leave.
+    GameObject* line = kit::image(o, "Timeline", t.panel, 28)->gameObject();
+    Label* goals = kit::label(line, "GoalsCaption", "GOALS", kit::kSmall, TextAlign::Left, t.textDim);
     GameObject* holder = kit::scrollList(line, "eventHolder", 12);
-    kit::stretch(holder->parent(), 20, 90, 20, 20);
+    kit::column(line, 0, {20, 12, 20, 20})
+        .add(kit::row().space(12).add(goals, 400), 70)
+        .space(8)
+        .fill(holder->parent());
     s->eventHolder = holder;
 
-    GameObject* marker = kit::row(line, "eventPanelTemplate", 96, kHome);
+    GameObject* marker = kit::listRow(line, "eventPanelTemplate", 96, kHome);
     marker->getComponent<Image>()->cornerRadius = 18;
     auto* panel = marker->addComponent<EventPanel>();
     panel->images = {marker->getComponent<Image>()};
@@ -159,9 +149,9 @@ MatchScreen* buildMatch(Scene& scene) {
     s->eventPanelTemplate = marker;
 
     // The clock controls: the kick-off above the four speeds.
-    GameObject* controls = kit::bottom(o->addChild("buttons"), kBottom, 374, kit::kMargin, kit::kMargin);
+    GameObject* controls = o->addChild("buttons");
     s->buttons = controls;
-    Button* kick = kit::top(kit::button(controls, "setSpeed", "Kick off"), 0, 170, 40, 40);
+    Button* kick = kit::button(controls, "setSpeed", "Kick off");
     kick->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
     bind(kick, s, &MatchScreen::kickOff);
     struct Speed {
@@ -177,12 +167,23 @@ MatchScreen* buildMatch(Scene& scene) {
         {"speed2x", times(MatchModel::kSpeed2), &MatchScreen::speed2x},
         {"speed3x", times(MatchModel::kSpeed3), &MatchScreen::speed3x},
     };
-    const float gap = 24, bw = (kContent - 3 * gap) / 4;
-    for (int i = 0; i < 4; ++i) {
-        Button* b = kit::at(kit::button(controls, speeds[i].name, speeds[i].caption, kit::Style::Secondary),
-                            i * (bw + gap), 374 - kit::kButtonHeight, bw, kit::kButtonHeight);
-        bind(b, s, speeds[i].op);
+    kit::Line speedRow = kit::row(24);
+    for (const Speed& sp : speeds) {
+        Button* b = kit::button(controls, sp.name, sp.caption, kit::Style::Secondary);
+        speedRow.fill(b);
+        bind(b, s, sp.op);
     }
+    kit::column(controls, 0, {40, 0, 40, 0}).add(kick, 170).spring();
+    kit::column(controls).spring().add(speedRow, kit::kButtonHeight);
+
+    kit::column(o, 0, {kit::kMargin, 40, kit::kMargin, kBottom})
+        .add(board, 440)
+        .space(30)
+        .add(msgBack, 280)
+        .space(30)
+        .fill(line)
+        .space(24)
+        .add(controls, 374);
 
     // In the speed controls' place once the match is over.
     Button* cont = kit::bottom(kit::button(o, "continueButton", "See the results"), kBottom,
@@ -194,53 +195,4 @@ MatchScreen* buildMatch(Scene& scene) {
     return s;
 }
 
-// --- PostGameScreen -----------------------------------------------------------------------
-
-PostGameScreen* buildPostGame(Scene& scene) {
-    GameObject* o = kit::screen(scene, "PostGameScreen");
-    auto* s = o->addComponent<PostGameScreen>();
-    const auto& t = theme();
-    s->winnerScoreBack = kWinnerBox;
-    s->loserScoreBack = kLoserBox;
-
-    kit::header(o, "RESULTS", "");
-    s->leagueNameText =
-        kit::top(kit::label(o, "leagueNameText", "", kit::kTitle), 210, 100, kit::kMargin, kit::kMargin);
-    s->leagueNameText->bold = true;
-
-    GameObject* holder = kit::scrollList(o, "gamePanelHolder", 14);
-    kit::stretch(holder->parent(), kit::kMargin, 340, kit::kMargin, 280);
-    s->gamePanelHolder = holder;
-
-    GameObject* row = kit::row(o, "gamePanelTemplate", 130, t.panel);
-    kit::image(row, "UserHighlight", t.rowUserBack, 12)->gameObject()->setActive(false);
-    row->getComponent<Image>()->cornerRadius = 18;
-    kit::at(kit::label(row, "TeamName1", "", kit::kBody, TextAlign::Right, t.rowText), 20, 0, 370, 130);
-    kit::at(kit::label(row, "TeamName2", "", kit::kBody, TextAlign::Left, t.rowText), 596, 0, 370, 130);
-    for (auto [name, x] : {std::pair{"ResultTeam1", 402.0f}, std::pair{"ResultTeam2", 498.0f}}) {
-        auto* score =
-            kit::at(kit::label(row, name, "", kit::kTitle, TextAlign::Center, kScoreText), x, 15, 86, 100);
-        score->bold = true;
-        auto* box = score->gameObject()->addComponent<Image>();
-        box->color = kScoreBox;
-        box->cornerRadius = 16;
-    }
-    row->setActive(false);
-    s->gamePanelTemplate = row;
-
-    Button* go =
-        kit::bottom(kit::button(o, "showTable", "To the table"), 80, 170, kit::kMargin, kit::kMargin);
-    go->gameObject()->findComponent<Label>("Text")->fontSize = kit::kTitle;
-    bind(go, s, &PostGameScreen::showTable);
-    return s;
-}
-} // namespace
-
-MatchScreens buildMatchScreens(Scene& scene, TableScreen* table) {
-    MatchScreens out;
-    out.match = buildMatch(scene);
-    out.postGame = buildPostGame(scene);
-    out.match->postGameScreen = out.postGame;
-    out.postGame->tableScreen = table;
-    return out;
-}
+} // namespace layouts

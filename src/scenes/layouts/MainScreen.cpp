@@ -1,0 +1,175 @@
+#include "scenes/layouts/Layouts.h"
+
+#include "matchday/LowEnergyScreen.h"
+#include "matchday/MainScreen.h"
+
+namespace layouts {
+MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
+    GameObject* o = kit::screen(scene, "MainScreen");
+    auto* s = o->addComponent<MainScreen>();
+    const auto& t = theme();
+
+    // Who: name, age, money, club; the settings are a small way off to the side.
+    GameObject* who = kit::card(o, "PlayerPanel")->gameObject();
+    // The name has the card's whole width: a typed name can be long.
+    auto* name = kit::label(who, "playerNameText", "", 60, TextAlign::Left);
+    name->bold = true;
+    name->richText = false; // typed by the user
+    s->playerNameText = name;
+    s->ageText = kit::label(who, "ageText", "", kit::kBody, TextAlign::Left, t.textDim);
+    s->moneyText = kit::label(who, "moneyText", "", kit::kTitle, TextAlign::Right, t.money);
+    s->moneyText->bold = true;
+    Button* team = kit::button(who, "teamButton", "", kit::Style::Name);
+    s->teamButtonText = caption(team, "teamButtonText");
+    s->teamButtonText->bold = true;
+    s->teamButtonText->fontSize = 54;
+    Button* settings = kit::button(who, "showSettingsScreen", "Settings", kit::Style::Secondary);
+    kit::column(who, 0, {24, 18, 24, 18})
+        .add(kit::row().space(8).fill(name).space(8), 84)
+        .add(kit::row().space(8).add(s->ageText.get(), 400, 64).space(8).fill(s->moneyText.get()).space(8),
+             72)
+        .space(2)
+        .add(kit::row(20).fill(team).add(settings, 270), 126);
+    settings->gameObject()->findComponent<Label>("Text")->fontSize = kit::kSmall;
+    bind(settings, s, &MainScreen::showSettingsScreen);
+    // The club's name leads to its table.
+    bind(team, s, &MainScreen::showLeagueScreen);
+
+    // Where the career stands: day, season and the club's place.
+    s->calendarText = kit::label(o, "calendarText", "", kit::kBody);
+
+    // Energy: the number in its bar's colour. Tapping it offers energy for a video on any day
+    // ("EARN ENERGY").
+    GameObject* energy = kit::card(o, "EnergyPanel")->gameObject();
+    // Outlined like every other control, so it reads as one.
+    energy->getComponent<Image>()->color = t.edge;
+    energy->getComponent<Image>()->raycastTarget = true;
+    kit::stretch(kit::image(energy, "Face", t.panel, 28 - kit::kEdge), kit::kEdge, kit::kEdge, kit::kEdge,
+                 kit::kEdge);
+    energy->addComponent<Button>()->addListener([] {
+        if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(false);
+    });
+    Label* energyCaption = kit::caption(energy, "EnergyCaption", "Energy");
+    s->energyText = kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right);
+    // The panel is a button: the mark says so.
+    Label* more = kit::label(energy, "EnergyMore", "\xE2\x80\xBA", kit::kTitle, TextAlign::Right, t.accent);
+    kit::column(energy, 0, {40, 12, 40, 0})
+        .add(kit::row().add(energyCaption, 300).spring().add(s->energyText.get(), 330).add(more, 54, 86), 70)
+        .spring();
+    s->energyText->bold = true;
+    buildEnergyMeter(*s, energy, fills)->picture = fills.green;
+
+    // Skills, in the order of the skill names: a bar each, the item bonus reaching past it.
+    // The skills take the room the other cards leave, their rows spread over it.
+    GameObject* skills = kit::card(o, "SkillPanel")->gameObject();
+    kit::Line skillLines = kit::column(skills, 0, {40, 12, 40, 8});
+    skillLines
+        .add(kit::row(20)
+                 .add(kit::caption(skills, "SkillsCaption", "Skills"), 400)
+                 .fill(kit::caption(skills, "BonusCaption", "Level + items", TextAlign::Right, kit::kSmall)),
+             66)
+        .space(6);
+    struct SkillRow {
+        const char* caption;
+        const char* field;
+        Ref<Label> MainScreen::*target;
+        Ref<Image> MainScreen::*bar;
+        Ref<Image> MainScreen::*bonus;
+    };
+    const SkillRow rows[] = {
+        {"Shooting", "shootingPower", &MainScreen::shootingPowerText, &MainScreen::shootingPowerBar,
+         &MainScreen::shootingPowerBonusBar},
+        {"Passing", "passingPower", &MainScreen::passingPowerText, &MainScreen::passingPowerBar,
+         &MainScreen::passingPowerBonusBar},
+        {"Finesse", "finesse", &MainScreen::finesseText, &MainScreen::finesseBar,
+         &MainScreen::finesseBonusBar},
+        {"Stamina", "stamina", &MainScreen::staminaText, &MainScreen::staminaBar,
+         &MainScreen::staminaBonusBar},
+        {"Speed", "speed", &MainScreen::speedText, &MainScreen::speedBar, &MainScreen::speedBonusBar},
+        {"Strength", "strength", &MainScreen::strengthText, &MainScreen::strengthBar,
+         &MainScreen::strengthBonusBar},
+    };
+    for (const SkillRow& r : rows) {
+        const std::string field = r.field;
+        Label* skillName =
+            kit::label(skills, std::string(r.caption) + "Caption", r.caption, kit::kBody, TextAlign::Left);
+        // The bonus bar under the level bar: what shows past the level is the items' part.
+        Image* bonus = kit::meter(skills, field + "Track", field + "BonusBar", t.bonus, 12);
+        bonus->color.a = 0.75f;
+        s->*r.bonus = bonus;
+        Image* bar = kit::image(bonus->gameObject()->parent(), field + "Bar", t.edge, 12);
+        s->*r.bar = bar;
+        Label* level = kit::label(skills, field + "Text", "", kit::kBody, TextAlign::Right);
+        s->*r.target = level;
+        skillLines.fill(kit::row()
+                            .add(skillName, 240)
+                            .space(10)
+                            .add(bonus->gameObject()->parent(), 270, 26)
+                            .space(16)
+                            .fill(level));
+    }
+
+    // Contract on the left, the next fixture on the right.
+    GameObject* pay = kit::card(o, "ContractPanel")->gameObject();
+    Label* contract = kit::caption(pay, "ContractCaption", "Contract");
+    s->perGameText = kit::label(pay, "perGameText", "", kit::kBody, TextAlign::Left);
+    s->perGoalText = kit::label(pay, "perGoalText", "", kit::kBody, TextAlign::Left);
+    kit::column(pay, 8, {32, 14, 8, 16})
+        .add(contract, 70)
+        .add(s->perGameText.get(), 70)
+        .add(s->perGoalText.get(), 70);
+
+    GameObject* next = kit::card(o, "NextGamePanel")->gameObject();
+    s->eventText1 = kit::label(next, "eventText1", "", kit::kBody, TextAlign::Center, t.textDim);
+    // Not bold: "VS " and the longest club names must fit the half-width card.
+    s->eventText2 = kit::label(next, "eventText2", "", kit::kBody);
+    s->eventText3 = kit::label(next, "eventText3", "", kit::kBody, TextAlign::Center, t.accent);
+    s->eventText3->bold = true;
+    kit::column(next, 8, {12, 14, 12, 16})
+        .add(s->eventText1.get(), 70)
+        .add(s->eventText2.get(), 70)
+        .add(s->eventText3.get(), 70);
+
+    // The other screens, then the day's button within thumb reach.
+    struct Nav {
+        const char* name;
+        const char* text;
+        void (MainScreen::*op)();
+    };
+    const Nav nav[] = {
+        {"showLeagueScreen", "Table", &MainScreen::showLeagueScreen},
+        {"showTrainScreen", "Train", &MainScreen::showTrainScreen},
+        {"showShopScreen", "Shop", &MainScreen::showShopScreen},
+        {"showStatScreen", "Stats", &MainScreen::showStatScreen},
+    };
+    kit::Line navRow = kit::row(24);
+    for (const Nav& n : nav) {
+        Button* b = kit::button(o, n.name, n.text, kit::Style::Secondary);
+        navRow.fill(b);
+        bind(b, s, n.op);
+    }
+    Button* day = kit::button(o, "nextDay", "NEXT DAY");
+    // Top to bottom: who, when, energy; the skills take what is left; the ways on and the
+    // day's button at the foot, within thumb reach.
+    kit::column(o, 0, {kit::kMargin, 40, kit::kMargin, 56})
+        .add(who, 320)
+        .space(12)
+        .add(s->calendarText.get(), 70)
+        .space(10)
+        .add(energy, 170)
+        .space(18)
+        .fill(skills)
+        .space(18)
+        .add(kit::row(24).fill(pay).fill(next), 250)
+        .space(22)
+        .add(navRow, kit::kButtonHeight)
+        .space(34)
+        .add(day, 190);
+    Label* dayText = caption(day, "nextButtonText");
+    dayText->fontSize = kit::kTitle;
+    s->nextButtonText = dayText;
+    bind(day, s, &MainScreen::nextDay);
+    return s;
+}
+
+} // namespace layouts

@@ -1,0 +1,33 @@
+# The runner's --window: a shape it cannot use exits 2; a shot takes the window's shape, 540
+# pixels wide. RUNNER: its command, words joined by "|".
+string(REPLACE "|" ";" RUNNER "${RUNNER}")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+file(WRITE ${WORK}/shot.scn "frames 2\nshot tall\n")
+foreach(bad "1080" "x2400" "1080x" "1080x2400x3" "10x10" "1080x99999" "-1080x2400" "wide")
+  execute_process(COMMAND ${RUNNER} --data-dir ${WORK}/data --window ${bad} ${WORK}/shot.scn
+                  OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "--window")
+    message(FATAL_ERROR "--window ${bad} should exit 2 naming the option, got ${rc}: ${err}")
+  endif()
+endforeach()
+foreach(size "1080x2400:540x1200" "720x1280:540x960" "1440x3200:540x1200" "1080x1080:540x540")
+  string(REPLACE ":" ";" pair "${size}")
+  list(GET pair 0 window)
+  list(GET pair 1 want)
+  file(REMOVE ${WORK}/shots/tall.png)
+  execute_process(COMMAND ${RUNNER} --data-dir ${WORK}/data --consent yes --shots ${WORK}/shots --window ${window}
+                          ${WORK}/shot.scn OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "--window ${window}: exit ${rc}: ${out}")
+  endif()
+  # The PNG's header: width and height, big-endian, at bytes 16 to 23.
+  file(READ ${WORK}/shots/tall.png head OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${head}" 0 8 w)
+  string(SUBSTRING "${head}" 8 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  if(NOT "${w}x${h}" STREQUAL want)
+    message(FATAL_ERROR "--window ${window}: the shot is ${w}x${h}, not ${want}")
+  endif()
+endforeach()
