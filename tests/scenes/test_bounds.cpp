@@ -175,8 +175,8 @@ TEST_P(Bounds, EveryObjectInsideItsParentAndNoControlsOverlap) {
 INSTANTIATE_TEST_SUITE_P(Shapes, Bounds,
                          ::testing::Values(Shape{"9:16", 1080, 1920, 1920}, Shape{"9:20", 1080, 2400, 2400},
                                            Shape{"9:21", 1440, 3360, 2520}, Shape{"3:4", 1536, 2048, 1920}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& shape) {
+                             std::string n = shape.param.name;
                              std::replace(n.begin(), n.end(), ':', 'x');
                              return "ratio" + n;
                          });
