@@ -5,13 +5,14 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Wiring.h"
 
 #include <algorithm>
 
 void Game::wire(Wiring& w) const {
-    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("preGameScreen", preGameScreen)(
-        "matchScreen", matchScreen)("loadProblemScreen", loadProblemScreen);
+    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("matchScreen", matchScreen)(
+        "loadProblemScreen", loadProblemScreen);
 }
 
 namespace {
@@ -33,6 +34,7 @@ const GameSave* GameSave::running() {
 }
 
 void Game::save() {
+    changed();
     if (SaverBase* s = SaverBase::sl()) s->SaveGame();
 }
 
@@ -50,7 +52,12 @@ void Game::loadOrStart() {
     SaverBase* saver = SaverBase::sl();
     if (saver && saver->LoadGame()) return;
     if (saver && saver->lastLoad().found == SaverBase::Found::Unreadable) {
-        if (loadProblemScreen) loadProblemScreen->Show();
+        if (loadProblemScreen) {
+            if (Scene* sc = scene())
+                sc->navigator().root(*loadProblemScreen);
+            else
+                loadProblemScreen->Show();
+        }
         return;
     }
     startNewGameFromScratch();
@@ -67,6 +74,7 @@ void Game::startNewGameFromScratch() {
 }
 
 void Game::generateLeagues() {
+    changed();
     // Repeated new careers in one run would otherwise drain the pool; every club is made
     // anew by this filling, so a restored pool still gives unique names within it.
     size_t needed = leagues.size() * kClubsPerLeague;
@@ -93,6 +101,7 @@ void Game::generateLeagues() {
 
 void Game::loadGame(const GameSave& save) {
     static_cast<GameSave&>(*this) = save;
+    changed();
     showMainScreen();
 }
 
@@ -153,7 +162,7 @@ std::vector<std::shared_ptr<Team>> Game::getOfferingTeams(int ranking) const {
     return out;
 }
 
-std::shared_ptr<Team> Game::getRandomTeamOfDifficulty(int difficulty) const {
+std::shared_ptr<Team> Game::firstTeamOfDifficulty(int difficulty) const {
     for (const auto& league : leagues)
         for (const auto& t : league->teams)
             if (t->difficulty == difficulty) return t;
@@ -162,11 +171,11 @@ std::shared_ptr<Team> Game::getRandomTeamOfDifficulty(int difficulty) const {
 }
 
 void Game::showMainScreen() {
-    if (mainScreen) mainScreen->Show();
-}
-
-void Game::showPreGame() {
-    if (preGameScreen) preGameScreen->Show();
+    if (!mainScreen) return;
+    if (Scene* sc = scene())
+        sc->navigator().root(*mainScreen);
+    else
+        mainScreen->Show();
 }
 
 // --- days and seasons ---------------------------------------------------------
@@ -239,6 +248,7 @@ void Game::newContract(Player::Contract contract) {
         last->teamName = currentTeam ? currentTeam->teamName : std::string();
         last->leagueName = currentLeague ? currentLeague->leagueName : std::string();
     }
+    changed();
     showMainScreen();
 }
 

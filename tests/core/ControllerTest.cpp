@@ -36,8 +36,8 @@ TEST_F(ControllerTest, ThreeLeagueFilling) {
                                                L2(23), L3(23), L2(24), L2(25)};
     EXPECT_EQ(game->getRandomTeamsOfDifficulty(23), want);
     EXPECT_TRUE(game->getRandomTeamsOfDifficulty(100).empty());
-    EXPECT_EQ(game->getRandomTeamOfDifficulty(33), game->leagues[0]->teams[10]);
-    EXPECT_EQ(game->getRandomTeamOfDifficulty(100), game->leagues[0]->teams[0]);
+    EXPECT_EQ(game->firstTeamOfDifficulty(33), game->leagues[0]->teams[10]);
+    EXPECT_EQ(game->firstTeamOfDifficulty(100), game->leagues[0]->teams[0]);
 }
 
 TEST_F(ControllerTest, NamesStayUniqueAcrossCareersAndThePoolNeverRunsOut) {

@@ -54,9 +54,7 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     energy->getComponent<Image>()->raycastTarget = true;
     kit::stretch(kit::image(energy, "Face", t.panel, 28 - kit::kEdge), kit::kEdge, kit::kEdge, kit::kEdge,
                  kit::kEdge);
-    energy->addComponent<Button>()->addListener([] {
-        if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(false);
-    });
+    bind(energy->addComponent<Button>(), s, &MainScreen::showEarnEnergy);
     kit::at(kit::caption(energy, "EnergyCaption", "Energy"), 40, 12, 300, 70);
     s->energyText =
         kit::at(kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right), 560, 12, 330, 70);
