@@ -1,6 +1,5 @@
 #include "core/Game.h"
 
-#include "core/MyUtils.h"
 #include "core/SaverBase.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -78,23 +77,26 @@ void Game::generateLeagues() {
     // Repeated new careers in one run would otherwise drain the pool; every club is made
     // anew by this filling, so a restored pool still gives unique names within it.
     size_t needed = leagues.size() * kClubsPerLeague;
-    if (MyUtils::teamNames.size() < needed) MyUtils::teamNames = MyUtils::allTeamNames();
+    if (namesLeft_.size() < needed) namesLeft_ = clubNames;
 
     Random& rnd = Random::get();
     for (auto& league : leagues) {
         league->teams.clear();
         for (int n = kClubsPerLeague; n >= 1; --n) {
             // More leagues than the pool can name: names repeat rather than run out.
-            if (MyUtils::teamNames.empty()) MyUtils::teamNames = MyUtils::allTeamNames();
-            auto& pool = MyUtils::teamNames;
+            if (namesLeft_.empty()) namesLeft_ = clubNames;
+            auto& pool = namesLeft_;
             int nameIndex = rnd.range(0, static_cast<int>(pool.size()));
+            const bool named = nameIndex >= 0 && nameIndex < static_cast<int>(pool.size());
             int difficulty = league->leagueDifficulty + n - 9;
             int spriteIndex = rnd.range(0, static_cast<int>(playerSprites.size()));
             std::string sprite = spriteIndex >= 0 && spriteIndex < static_cast<int>(playerSprites.size())
                                      ? playerSprites[spriteIndex]
                                      : std::string();
-            league->teams.push_back(std::make_shared<Team>(pool[nameIndex], difficulty, sprite));
-            pool.erase(pool.begin() + nameIndex);
+            // No names configured: the club is known by its place.
+            std::string name = named ? pool[nameIndex] : "Club " + std::to_string(league->teams.size() + 1);
+            league->teams.push_back(std::make_shared<Team>(std::move(name), difficulty, sprite));
+            if (named) pool.erase(pool.begin() + nameIndex);
         }
     }
 }

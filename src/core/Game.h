@@ -62,6 +62,11 @@ public:
     Ref<Screen> loadProblemScreen;
     // Names of the pictures of footballers in club kits.
     std::vector<std::string> playerSprites;
+    // Names for new clubs (configured, not saved). A filling takes its names from those no
+    // earlier filling of this controller took, and from all of them again when too few are left.
+    std::vector<std::string> clubNames;
+    // What the next filling draws from.
+    const std::vector<std::string>& clubNamesLeft() const { return namesLeft_; }
 
     // The career itself is the GameSave part: player, leagues (configured until a career is
     // loaded), year, day, season, currentLeague, currentTeam.
@@ -128,4 +133,5 @@ public:
 
 private:
     unsigned long long changes_ = 1;
+    std::vector<std::string> namesLeft_;
 };

@@ -7,6 +7,7 @@
 #include "matchday/MainScreen.h"
 #include "matchday/MatchScreen.h"
 #include "matchday/PostGameScreen.h"
+#include "matchday/PreGameScreen.h"
 #include "save/SaveLoad.h"
 #include "scenes/AdScenes.h"
 #include "scenes/GameData.h"
@@ -17,7 +18,6 @@
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/LoadProblemScreen.h"
 #include "screens/NewGameScreen.h"
-#include "screens/PreGameScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
 #include "screens/StatsScreen.h"
@@ -36,6 +36,7 @@ void buildMainScene(Scene& scene) {
     auto* game = gameObj->addComponent<Game>();
     game->leagues = gamedata::leagues();
     game->playerSprites = gamedata::playerSprites();
+    game->clubNames = gamedata::clubNames();
     game->itemCategories = shopCatalogue();
 
     // The screens, in the order they are drawn: each is a top-level object named after its

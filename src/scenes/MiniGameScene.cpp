@@ -66,6 +66,7 @@ void buildMiniGameScene(Scene& scene, const MatchEventTuning& tuning) {
     auto* game = gameObj->addComponent<Game>();
     game->leagues = gamedata::leagues();
     game->playerSprites = gamedata::playerSprites();
+    game->clubNames = gamedata::clubNames();
 
     buildMatchEvent(scene, tuning);
 

@@ -93,13 +93,14 @@ bool TableScreen::onBack() {
 }
 
 void TableScreen::pressContinue() {
+    assert(game->currentLeague && "the table belongs to a running career");
     if (fromMainMenu) {
         goBack();
     } else if (gameDay) {
         // The match takes this screen's place on the way (it shows itself).
         Hide();
-        if (game->currentLeague) game->startMatches(game->currentLeague->getTodaysMatches());
-    } else if (game->currentLeague && game->currentLeague->isEndOfSeason()) {
+        game->startMatches(game->currentLeague->getTodaysMatches());
+    } else if (game->currentLeague->isEndOfSeason()) {
         replaceWith(*endOfSeasonScreen);
     } else {
         // After an ordinary match day: back to what lay under the match day, or, where the

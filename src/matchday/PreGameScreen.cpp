@@ -1,4 +1,4 @@
-#include "screens/PreGameScreen.h"
+#include "matchday/PreGameScreen.h"
 
 #include "core/Game.h"
 #include "engine/Wiring.h"
