@@ -1,7 +1,6 @@
 #include "scenes/Scenes.h"
 
 #include "ads/StartupSceneChooser.h"
-#include "engine/Driver.h"
 #include "engine/Engine.h"
 
 #include "scenes/AdScenes.h"

@@ -21,6 +21,7 @@ protected:
     static const std::vector<std::string>& clubNames() {
         static const std::vector<std::string> names = [] {
             std::vector<std::string> v;
+            v.reserve(102);
             for (int i = 0; i < 102; ++i)
                 v.push_back("Club " + std::to_string(i));
             return v;
