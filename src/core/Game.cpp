@@ -68,6 +68,8 @@ void Game::retryLoad() {
 }
 
 void Game::startNewGameFromScratch() {
+    // The new career's first screens are no screens of the old career's way.
+    if (Scene* sc = scene()) sc->navigator().clear();
     generateLeagues();
     if (newGameScreen) newGameScreen->setActive(true);
 }

@@ -137,6 +137,15 @@ void Navigator::root(Screen& s) {
     s.Show();
 }
 
+void Navigator::clear() {
+    Busy busy(busy_);
+    for (Screen* o : showing())
+        if (!o->isOverlay()) hide(*o);
+    for (const Step& step : way_)
+        if (Screen* o = step.screen.get()) hide(*o);
+    way_.clear();
+}
+
 Screen* Navigator::top() const {
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
         Screen* s = it->get();

@@ -37,6 +37,8 @@ public:
     void replace(Screen& from, Screen& to);
     // Every screen of the way goes; `s` is the first of a new one.
     void root(Screen& s);
+    // Every screen of the way goes, and no way is left (what comes next is no screen).
+    void clear();
 
     // The back key: the top screen's back or cancel action (by default a pop). False when
     // the top screen has none (the first screen, or one that can only go forward) or nothing

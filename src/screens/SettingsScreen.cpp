@@ -16,7 +16,6 @@ void SettingsScreen::checkStartNewGame() {
 }
 
 void SettingsScreen::confirmStartNewGame() {
-    Hide();
     // The abandoned career stays the controller's (and the save's) until a new contract is signed.
     game->startNewGameFromScratch();
 }

@@ -345,6 +345,21 @@ TEST(Way, RootStartsAfreshAndPopOnlyTakesTheTop) {
     w.back();
     EXPECT_EQ(w.drawn(), "Match");
     EXPECT_EQ(w.engine.takeUnhandledBacks(), 1);
+    // Clearing takes every screen of the way, an overlay pushed on it too, but not an overlay
+    // that shows itself beside the way (the ads).
+    w.inFrame([&] {
+        w.nav().push(*w.shop);
+        w.nav().push(*w.dialog);
+        w.nav().clear();
+    });
+    EXPECT_EQ(w.drawn(), "");
+    EXPECT_TRUE(w.nav().way().empty());
+    w.inFrame([&] {
+        w.nav().root(*w.hub);
+        w.dialog->Show();
+        w.nav().clear();
+    });
+    EXPECT_EQ(w.drawn(), "Dialog");
 }
 
 TEST(Way, AShownScreenRebuildsWhenWhatItViewsChangesAndOnlyThen) {

@@ -163,6 +163,19 @@ TEST_F(Navigation, AMatchDayLeadsOnlyOnAndEndsOnTheMainScreenOfTheNextDay) {
     onlyTheMainScreen("after the match");
 }
 
+TEST_F(Navigation, AnAbandonedCareerLeavesNoWayBackIntoIt) {
+    startCareer();
+    tap("MainScreen/showSettingsScreen");
+    tap("SettingsScreen/checkStartNewGame");
+    tap("confirmStartNewGameObj/confirmStartNewGame");
+    ASSERT_TRUE(d->visible("NewGameScreen/nameInput"));
+    EXPECT_TRUE(nav().way().empty());
+    d->back();
+    EXPECT_FALSE(d->visible("MainScreen")) << "the old career is gone";
+    startCareer("Kim");
+    onlyTheMainScreen("a new career");
+}
+
 TEST_F(Navigation, TheSeasonsEndLeadsThroughTheOffersToANewWay) {
     startCareer();
     game().day = 200;
