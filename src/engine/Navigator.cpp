@@ -40,10 +40,9 @@ void Navigator::apply() {
 }
 
 void Navigator::refreshStale() {
-    // A rebuild may ask for changes of its own; they wait for the next pass.
-    std::vector<Ref<Screen>> now = shown_;
-    for (const Ref<Screen>& r : now)
-        if (Screen* s = r.get(); s && s->viewStamp() != s->seenStamp_) s->refresh();
+    // By index: a rebuild outside a frame may show or hide screens as it goes.
+    for (size_t i = 0; i < shown_.size(); ++i)
+        if (Screen* s = shown_[i].get(); s && s->viewStamp() != s->seenStamp_) s->refresh();
 }
 
 std::vector<Screen*> Navigator::showing() const {
