@@ -1,7 +1,6 @@
 // The career's hot spots: the save the user should never notice, the load at start-up, and
 // the schedule and season work behind the day loop.
 #include "core/Game.h"
-#include "core/MyUtils.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -26,7 +25,6 @@ struct Career {
         Platform::setDataDir(dir.string());
         Log::setEcho(false);
         Random::seed(11);
-        MyUtils::teamNames = MyUtils::allTeamNames();
         game->awake();
         saver->awake();
         game->playerSprites = {"kitRed", "kitBlue", "kitGreen", "kitWhite"};

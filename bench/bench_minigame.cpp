@@ -1,9 +1,9 @@
 // One frame of a running mini-game event: the ball in flight, every player steering on its
 // intercept course, the physics step with its contacts, and the draw list.
-#include "core/MyUtils.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "minigame/Ball.h"
+#include "minigame/Intercept.h"
 #include "minigame/MatchEvent.h"
 #include "scenes/MiniGameCommands.h"
 #include "scenes/MiniGameScene.h"
@@ -74,7 +74,7 @@ BENCHMARK(BM_MiniGameSceneStep)->Unit(benchmark::kMicrosecond);
 void BM_InterceptCourse(benchmark::State& state) {
     Vec3 target{3, 4, 0}, speed{1.5f, -0.5f, 0}, from{-2, -1, 0};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(MyUtils::CalculateInterceptCourse(target, speed, from, 1.4f));
+        benchmark::DoNotOptimize(CalculateInterceptCourse(target, speed, from, 1.4f));
         from.x += 1e-6f;
     }
 }

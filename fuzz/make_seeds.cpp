@@ -4,7 +4,6 @@
 // its bytes hold, for the padded mode.
 #include "core/Game.h"
 #include "core/Item.h"
-#include "core/MyUtils.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"

@@ -63,7 +63,7 @@ void AdOverlay::sync() {
         } else {
             closeAdText->text = "Close";
         }
-        // Shown again when a screen came up under it meanwhile (a reward's follow-up), so the
+        // Shown again when a screen came up under it meanwhile (the one a reward leads on to), so the
         // back key keeps reaching the ad first.
         if (!isShown() || scene()->navigator().top() != this) setShown(true);
     } else if (isShown()) {

@@ -1,6 +1,7 @@
 #include "core/CareerState.h"
 
-#include "core/Game.h"
+#include "core/GameSave.h"
+#include "core/Item.h"
 
 #include <cmath>
 
@@ -75,9 +76,8 @@ json leagueState(const League& l) {
 }
 } // namespace
 
-json careerState() {
+json careerState(const GameSave* g) {
     json s = json::object();
-    Game* g = Game::game();
     if (!g) {
         for (const char* k : {"day", "season", "year", "currentLeague", "currentTeam", "player"})
             s[k] = nullptr;

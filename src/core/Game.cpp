@@ -1,17 +1,17 @@
 #include "core/Game.h"
 
-#include "core/MyUtils.h"
 #include "core/SaverBase.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Wiring.h"
 
 #include <algorithm>
 
 void Game::wire(Wiring& w) const {
-    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("preGameScreen", preGameScreen)(
-        "matchScreen", matchScreen)("loadProblemScreen", loadProblemScreen);
+    w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("matchScreen", matchScreen)(
+        "loadProblemScreen", loadProblemScreen);
 }
 
 namespace {
@@ -33,6 +33,7 @@ const GameSave* GameSave::running() {
 }
 
 void Game::save() {
+    changed();
     if (SaverBase* s = SaverBase::sl()) s->SaveGame();
 }
 
@@ -50,7 +51,12 @@ void Game::loadOrStart() {
     SaverBase* saver = SaverBase::sl();
     if (saver && saver->LoadGame()) return;
     if (saver && saver->lastLoad().found == SaverBase::Found::Unreadable) {
-        if (loadProblemScreen) loadProblemScreen->Show();
+        if (loadProblemScreen) {
+            if (Scene* sc = scene())
+                sc->navigator().root(*loadProblemScreen);
+            else
+                loadProblemScreen->Show();
+        }
         return;
     }
     startNewGameFromScratch();
@@ -62,37 +68,44 @@ void Game::retryLoad() {
 }
 
 void Game::startNewGameFromScratch() {
+    // The new career's first screens are no screens of the old career's way.
+    if (Scene* sc = scene()) sc->navigator().clear();
     generateLeagues();
     if (newGameScreen) newGameScreen->setActive(true);
 }
 
 void Game::generateLeagues() {
+    changed();
     // Repeated new careers in one run would otherwise drain the pool; every club is made
     // anew by this filling, so a restored pool still gives unique names within it.
     size_t needed = leagues.size() * kClubsPerLeague;
-    if (MyUtils::teamNames.size() < needed) MyUtils::teamNames = MyUtils::allTeamNames();
+    if (namesLeft_.size() < needed) namesLeft_ = clubNames;
 
     Random& rnd = Random::get();
     for (auto& league : leagues) {
         league->teams.clear();
         for (int n = kClubsPerLeague; n >= 1; --n) {
             // More leagues than the pool can name: names repeat rather than run out.
-            if (MyUtils::teamNames.empty()) MyUtils::teamNames = MyUtils::allTeamNames();
-            auto& pool = MyUtils::teamNames;
+            if (namesLeft_.empty()) namesLeft_ = clubNames;
+            auto& pool = namesLeft_;
             int nameIndex = rnd.range(0, static_cast<int>(pool.size()));
+            const bool named = nameIndex >= 0 && nameIndex < static_cast<int>(pool.size());
             int difficulty = league->leagueDifficulty + n - 9;
             int spriteIndex = rnd.range(0, static_cast<int>(playerSprites.size()));
             std::string sprite = spriteIndex >= 0 && spriteIndex < static_cast<int>(playerSprites.size())
                                      ? playerSprites[spriteIndex]
                                      : std::string();
-            league->teams.push_back(std::make_shared<Team>(pool[nameIndex], difficulty, sprite));
-            pool.erase(pool.begin() + nameIndex);
+            // No names configured: the club is known by its place.
+            std::string name = named ? pool[nameIndex] : "Club " + std::to_string(league->teams.size() + 1);
+            league->teams.push_back(std::make_shared<Team>(std::move(name), difficulty, sprite));
+            if (named) pool.erase(pool.begin() + nameIndex);
         }
     }
 }
 
 void Game::loadGame(const GameSave& save) {
     static_cast<GameSave&>(*this) = save;
+    changed();
     showMainScreen();
 }
 
@@ -153,7 +166,7 @@ std::vector<std::shared_ptr<Team>> Game::getOfferingTeams(int ranking) const {
     return out;
 }
 
-std::shared_ptr<Team> Game::getRandomTeamOfDifficulty(int difficulty) const {
+std::shared_ptr<Team> Game::firstTeamOfDifficulty(int difficulty) const {
     for (const auto& league : leagues)
         for (const auto& t : league->teams)
             if (t->difficulty == difficulty) return t;
@@ -162,11 +175,11 @@ std::shared_ptr<Team> Game::getRandomTeamOfDifficulty(int difficulty) const {
 }
 
 void Game::showMainScreen() {
-    if (mainScreen) mainScreen->Show();
-}
-
-void Game::showPreGame() {
-    if (preGameScreen) preGameScreen->Show();
+    if (!mainScreen) return;
+    if (Scene* sc = scene())
+        sc->navigator().root(*mainScreen);
+    else
+        mainScreen->Show();
 }
 
 // --- days and seasons ---------------------------------------------------------
@@ -239,6 +252,7 @@ void Game::newContract(Player::Contract contract) {
         last->teamName = currentTeam ? currentTeam->teamName : std::string();
         last->leagueName = currentLeague ? currentLeague->leagueName : std::string();
     }
+    changed();
     showMainScreen();
 }
 

@@ -11,8 +11,10 @@
 #include <vector>
 
 // The career controller: holds the whole career (its GameSave part, which is what the save
-// file stores) and the data it is built from. One shared instance, Game::game(), claimed in
-// awake(). The screens change the career only through its operations and the records' own.
+// file stores) and the data it is built from. The layout hands it to the screens that need it
+// (their `game` link); the app's wiring and the runner's commands reach it as Game::game(),
+// the instance claimed in awake(). The screens change the career only through its operations
+// and the records' own; every change moves changes(), which the shown screens follow.
 class Game : public ComponentOf<Game>, public GameSave {
 public:
     void wire(Wiring& w) const override;
@@ -42,17 +44,29 @@ public:
             : type(kind), items(std::move(list)) {}
     };
 
+    // For the app's wiring and the runner's commands only: screens are handed the career.
     static Game* game();
+
+    // Moves with every change of the career: a screen that shows the career compares it
+    // (Screen::viewStamp) and rebuilds itself when it moved.
+    unsigned long long changes() const { return changes_; }
+    // Tells the shown screens that the career changed outside the controller's operations.
+    void changed() { ++changes_; }
 
     // --- hand-offs to the screens (set by the layout; every use checks them)
     Ref<GameObject> newGameScreen;
+    // The first screen of the way once a career is on.
     Ref<Screen> mainScreen;
-    Ref<Screen> preGameScreen;
     Ref<MatchScreenBase> matchScreen;
     // Stands in for the career while the save is there but cannot be read.
     Ref<Screen> loadProblemScreen;
     // Names of the pictures of footballers in club kits.
     std::vector<std::string> playerSprites;
+    // Names for new clubs (configured, not saved). A filling takes its names from those no
+    // earlier filling of this controller took, and from all of them again when too few are left.
+    std::vector<std::string> clubNames;
+    // What the next filling draws from.
+    const std::vector<std::string>& clubNamesLeft() const { return namesLeft_; }
 
     // The career itself is the GameSave part: player, leagues (configured until a career is
     // loaded), year, day, season, currentLeague, currentTeam.
@@ -81,9 +95,9 @@ public:
     // each way until a club is in it (same order). Empty only when there are no clubs at all.
     std::vector<std::shared_ptr<Team>> getOfferingTeams(int ranking) const;
     // The first club of exactly that difficulty; the top league's first club when none.
-    std::shared_ptr<Team> getRandomTeamOfDifficulty(int difficulty) const;
+    std::shared_ptr<Team> firstTeamOfDifficulty(int difficulty) const;
+    // The way starts again at the main screen (a career loaded, begun or renewed).
     void showMainScreen();
-    void showPreGame();
 
     // --- days and seasons
     void advanceDay();
@@ -116,4 +130,8 @@ public:
     // The first two places go up, the last two down (where there is a league to go to).
     static constexpr int kPromotedPlaces = 2;
     static constexpr int kRelegatedPlaces = 2;
+
+private:
+    unsigned long long changes_ = 1;
+    std::vector<std::string> namesLeft_;
 };

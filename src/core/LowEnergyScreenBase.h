@@ -1,8 +1,6 @@
 #pragma once
 #include "engine/Screen.h"
 
-#include <functional>
-
 // The low-energy overlay as the training screen and the ad handler reach it: one shared
 // instance, LowEnergyScreenBase::ui(), claimed when the screen is created.
 class LowEnergyScreenBase : public Screen {
@@ -13,11 +11,9 @@ public:
         SharedInstance<LowEnergyScreenBase>::claim(this);
     }
 
-    // Shown before a match: `cb` runs when the screen is hidden.
-    virtual void Show(std::function<void()> cb) = 0;
-    // "LOW ENERGY" or "EARN ENERGY", with no follow-up.
+    using Screen::Show;
+    // Comes up over the screen on top: "LOW ENERGY" (training) or "EARN ENERGY".
     virtual void Show(bool isLow) = 0;
-    void Show() override { Show(true); }
     // The reward of a watched video.
     virtual void giveEnergy() = 0;
 };

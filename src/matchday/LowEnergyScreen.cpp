@@ -1,20 +1,17 @@
 #include "matchday/LowEnergyScreen.h"
 
 #include "core/Game.h"
+#include "engine/Scene.h"
 #include "engine/Wiring.h"
-#include "screens/TrainScreen.h"
 
 void LowEnergyScreen::wire(Wiring& w) const {
-    w("titleText", titleText)("messageText", messageText)("closeButtonText", closeButtonText);
+    w("game", game)("preGameScreen", preGameScreen)("titleText", titleText)("messageText", messageText)(
+        "closeButtonText", closeButtonText);
 }
 
 namespace {
 int whole(float v) {
     return static_cast<int>(v);
-}
-float energyNow() {
-    Game* game = Game::game();
-    return game && game->player ? game->player->energy : 0;
 }
 } // namespace
 
@@ -31,37 +28,60 @@ std::string LowEnergyScreen::trainingMessage(float energy) {
            std::to_string(whole(Game::kDailyEnergy)) + ".";
 }
 
-void LowEnergyScreen::Show(std::function<void()> callback) {
-    cb = std::move(callback);
-    titleText->text = "LOW ENERGY";
-    messageText->text = matchDayMessage(energyNow());
-    closeButtonText->text = "Play tired";
-    setShown(true);
+void LowEnergyScreen::comeUp(Form f) {
+    form_ = f;
+    if (Scene* sc = scene())
+        sc->navigator().push(*this);
+    else
+        Screen::Show();
+}
+
+void LowEnergyScreen::showBeforeMatch() {
+    comeUp(Form::BeforeMatch);
 }
 
 void LowEnergyScreen::Show(bool isLow) {
-    cb = nullptr;
-    titleText->text = isLow ? "LOW ENERGY" : "EARN ENERGY";
-    messageText->text = isLow ? trainingMessage(energyNow())
-                              : "You have " + std::to_string(whole(energyNow())) +
-                                    " energy. Every new day gives back " +
-                                    std::to_string(whole(Game::kDailyEnergy)) + ".";
-    closeButtonText->text = "Close";
-    setShown(true);
+    comeUp(isLow ? Form::Training : Form::Earn);
 }
 
-void LowEnergyScreen::Hide() {
-    setShown(false);
-    // A copy: the follow-up may show this screen again and replace the stored one.
-    if (auto run = cb) run();
+unsigned long long LowEnergyScreen::viewStamp() const {
+    return game ? game->changes() : 0;
+}
+
+void LowEnergyScreen::generateView() {
+    const float energy = game->player->energy;
+    switch (form_) {
+    case Form::BeforeMatch:
+        titleText->text = "LOW ENERGY";
+        messageText->text = matchDayMessage(energy);
+        closeButtonText->text = "Play tired";
+        break;
+    case Form::Training:
+        titleText->text = "LOW ENERGY";
+        messageText->text = trainingMessage(energy);
+        closeButtonText->text = "Close";
+        break;
+    case Form::Earn:
+        titleText->text = "EARN ENERGY";
+        messageText->text = "You have " + std::to_string(whole(energy)) +
+                            " energy. Every new day gives back " + std::to_string(whole(Game::kDailyEnergy)) +
+                            ".";
+        closeButtonText->text = "Close";
+        break;
+    }
+}
+
+void LowEnergyScreen::close() {
+    // A reward may come in after the screen was closed: then it only gives the energy.
+    if (!isShown()) return;
+    if (form_ == Form::BeforeMatch)
+        replaceWith(*preGameScreen);
+    else if (!goBack())
+        Hide();
 }
 
 void LowEnergyScreen::giveEnergy() {
-    Game* game = Game::game();
-    if (game) game->giveRewardEnergy();
-    // The screens it stands over show the energy too (the main screen, opened from its energy
-    // panel; the training screen): they must not show the old value once it closes.
-    if (Screen* main = game ? game->mainScreen.get() : nullptr; main && main->isShown()) main->generateView();
-    if (TrainScreen* train = TrainScreen::ui(); train && train->isShown()) train->generateView();
-    Hide();
+    game->giveRewardEnergy();
+    // The screens under it follow the change themselves.
+    close();
 }

@@ -1,40 +1,54 @@
 #pragma once
 #include "core/LowEnergyScreenBase.h"
 
-#include <functional>
 #include <string>
 
+class Game;
+
 // The small overlay that offers energy for a rewarded video. Before a match it never blocks:
-// hiding it runs the stored follow-up. One shared instance, LowEnergyScreen::ui().
+// it stands over the main screen, and closing it (or a watched video) plays the match, the
+// pre-game screen taking its place. One shared instance, LowEnergyScreen::ui().
 class LowEnergyScreen : public ComponentOf<LowEnergyScreen, LowEnergyScreenBase> {
 public:
     void wire(Wiring& w) const override;
     static LowEnergyScreen* ui() { return dynamic_cast<LowEnergyScreen*>(LowEnergyScreenBase::ui()); }
 
+    Ref<Game> game;
+    // Where "Play tired" leads.
+    Ref<Screen> preGameScreen;
     Ref<Label> titleText;
     // What the screen says and what its close button does depend on where it stands: before a
     // match closing it plays the match tired; before training it only informs.
     Ref<Label> messageText;
     Ref<Label> closeButtonText;
 
+    enum class Form { BeforeMatch, Training, Earn };
+
     static std::string matchDayMessage(float energy);
     static std::string trainingMessage(float energy);
 
-    // Runs `cb` when the screen is hidden; the title reads "LOW ENERGY".
-    void Show(std::function<void()> cb) override;
-    // No follow-up; "LOW ENERGY" or "EARN ENERGY".
+    // Over the main screen on a match day; the title reads "LOW ENERGY".
+    void showBeforeMatch();
+    // "LOW ENERGY" (training) or "EARN ENERGY".
     void Show(bool isLow) override;
     using LowEnergyScreenBase::Show;
-    // Hides, then runs the stored follow-up (kept until the next Show).
-    void Hide() override;
-    // The reward of a watched video: +50 energy (at most 100), save, hide.
+    void generateView() override;
+    // The energy it quotes follows the career.
+    unsigned long long viewStamp() const override;
+    bool isOverlay() const override { return true; }
+    // The close button: before a match the pre-game screen takes its place, else it leaves.
+    void close();
+    // The reward of a watched video: +50 energy (at most 100), save, close.
     void giveEnergy() override;
     // Closing it is its back: before a match that goes on to the match.
     bool onBack() override {
-        Hide();
+        close();
         return true;
     }
 
+    Form form() const { return form_; }
+
 private:
-    std::function<void()> cb;
+    void comeUp(Form f);
+    Form form_ = Form::Training;
 };

@@ -5,22 +5,23 @@
 #include "matchday/LowEnergyScreen.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/TableScreen.h"
-#include "screens/TrainScreen.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <iterator>
 
 void MainScreen::wire(Wiring& w) const {
-    w("settingsScreen", settingsScreen)("shopScreen", shopScreen)("statsScreen", statsScreen)(
-        "endOfSeasonScreen", endOfSeasonScreen)("tableScreen", tableScreen)("playerNameText", playerNameText)(
-        "ageText", ageText)("energyText", energyText)("moneyText", moneyText)("shootingPowerText",
-                                                                              shootingPowerText)(
-        "passingPowerText", passingPowerText)("finesseText", finesseText)("staminaText", staminaText)(
-        "speedText", speedText)("strengthText", strengthText)("eventText1", eventText1)(
-        "eventText2", eventText2)("eventText3", eventText3)("teamButtonText", teamButtonText)(
-        "nextButtonText", nextButtonText)("energyFillImage", energyFillImage)("perGameText", perGameText)(
-        "perGoalText", perGoalText)("calendarText", calendarText)("shootingPowerBar", shootingPowerBar)(
+    w("game", game)("trainScreen", trainScreen)("preGameScreen", preGameScreen)(
+        "lowEnergyScreen", lowEnergyScreen)("settingsScreen", settingsScreen)("shopScreen", shopScreen)(
+        "statsScreen", statsScreen)("endOfSeasonScreen", endOfSeasonScreen)("tableScreen", tableScreen)(
+        "playerNameText", playerNameText)("ageText", ageText)("energyText", energyText)(
+        "moneyText", moneyText)("shootingPowerText", shootingPowerText)("passingPowerText", passingPowerText)(
+        "finesseText", finesseText)("staminaText", staminaText)("speedText", speedText)(
+        "strengthText", strengthText)("eventText1", eventText1)("eventText2", eventText2)(
+        "eventText3", eventText3)("teamButtonText", teamButtonText)("nextButtonText", nextButtonText)(
+        "energyFillImage", energyFillImage)("perGameText", perGameText)("perGoalText", perGoalText)(
+        "calendarText", calendarText)("shootingPowerBar", shootingPowerBar)(
         "passingPowerBar", passingPowerBar)("finesseBar", finesseBar)("staminaBar", staminaBar)(
         "speedBar", speedBar)("strengthBar", strengthBar)("shootingPowerBonusBar", shootingPowerBonusBar)(
         "passingPowerBonusBar", passingPowerBonusBar)("finesseBonusBar", finesseBonusBar)(
@@ -53,9 +54,11 @@ std::string MainScreen::energyFillFor(float energy) const {
     return greenEnergyFill;
 }
 
+unsigned long long MainScreen::viewStamp() const {
+    return game ? game->changes() : 0;
+}
+
 void MainScreen::generateView() {
-    Game* game = Game::game();
-    if (!game || !game->player) return;
     const Player& p = *game->player;
 
     setText(playerNameText, p.playerName);
@@ -142,60 +145,50 @@ void MainScreen::generateView() {
 }
 
 void MainScreen::showLeagueScreen() {
-    Hide();
-    tableScreen->Show(false, true);
+    open(tableScreen->setForm(false, true));
 }
 
 void MainScreen::showTrainScreen() {
-    Hide();
-    if (TrainScreen* t = TrainScreen::ui()) t->Show();
+    open(*trainScreen);
 }
 
 void MainScreen::showShopScreen() {
-    Hide();
-    shopScreen->Show();
+    open(*shopScreen);
 }
 
 void MainScreen::showStatScreen() {
-    Hide();
-    statsScreen->Show();
+    open(*statsScreen);
 }
 
 void MainScreen::showSettingsScreen() {
-    Hide();
-    settingsScreen->Show();
+    open(*settingsScreen);
+}
+
+void MainScreen::showEarnEnergy() {
+    lowEnergyScreen->Show(false);
 }
 
 void MainScreen::showPreGame() {
-    Hide();
-    if (Game* game = Game::game()) game->showPreGame();
+    open(*preGameScreen);
 }
 
 void MainScreen::nextDay() {
-    Game* game = Game::game();
-    if (!game || !game->currentLeague || !game->player) return;
+    assert(game->currentLeague && "the main screen is shown once a career is on");
     auto& league = *game->currentLeague;
 
     if (league.isEndOfSeason()) {
-        Hide();
-        endOfSeasonScreen->Show();
+        open(*endOfSeasonScreen);
         return;
     }
     if (league.teamHasGameAtDay(game->day, game->currentTeam)) {
-        if (game->player->energy <= Game::kMatchEnergyGate) {
-            if (LowEnergyScreen* low = LowEnergyScreen::ui()) {
-                Ref<MainScreen> self(this);
-                low->Show(std::function<void()>([self] {
-                    if (self) self->showPreGame();
-                }));
-                return;
-            }
-        }
-        showPreGame();
+        // Tired legs may still play: the warning stands over this screen and leads on.
+        if (game->player->energy <= Game::kMatchEnergyGate)
+            lowEnergyScreen->showBeforeMatch();
+        else
+            showPreGame();
         return;
     }
-    Hide();
     league.simulateTodaysGames(game->day);
+    // The screen follows the new day by itself (viewStamp).
     game->advanceDay();
-    Show();
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+class Game;
+class LowEnergyScreen;
 class TableScreen;
 
 // The hub between matches: the footballer, his club, the next fixture, the ways to the other
@@ -10,11 +12,16 @@ class TableScreen;
 class MainScreen : public ScreenOf<MainScreen> {
 public:
     void wire(Wiring& w) const override;
+    Ref<Game> game;
     Ref<Screen> settingsScreen;
     Ref<Screen> shopScreen;
     Ref<Screen> statsScreen;
     Ref<Screen> endOfSeasonScreen;
     Ref<TableScreen> tableScreen;
+    Ref<Screen> trainScreen;
+    Ref<Screen> preGameScreen;
+    // Over this screen: before a match when the energy is low, and from the energy panel.
+    Ref<LowEnergyScreen> lowEnergyScreen;
 
     Ref<Label> playerNameText;
     Ref<Label> ageText;
@@ -55,12 +62,15 @@ public:
     Ref<Label> perGoalText;
 
     void generateView() override;
+    unsigned long long viewStamp() const override;
 
     void showLeagueScreen();
     void showTrainScreen();
     void showShopScreen();
     void showStatScreen();
     void showSettingsScreen();
+    // The energy panel: what a video would give.
+    void showEarnEnergy();
     void nextDay();
     void showPreGame();
 

@@ -7,7 +7,7 @@
 #include <tuple>
 
 void PostGameScreen::wire(Wiring& w) const {
-    w("leagueNameText", leagueNameText)("gamePanelTemplate", gamePanelTemplate)(
+    w("game", game)("leagueNameText", leagueNameText)("gamePanelTemplate", gamePanelTemplate)(
         "gamePanelHolder", gamePanelHolder)("tableScreen", tableScreen);
 }
 
@@ -21,7 +21,6 @@ void PostGameScreen::Show() {
 }
 
 void PostGameScreen::generateView(const League::Match&, int score1, int score2) {
-    Game* game = Game::game();
     League& league = *game->currentLeague;
     leagueNameText->text = league.leagueName;
 
@@ -69,6 +68,5 @@ void PostGameScreen::generateView(const League::Match&, int score1, int score2) 
 }
 
 void PostGameScreen::showTable() {
-    Hide();
-    tableScreen->Show(false, false);
+    replaceWith(tableScreen->setForm(false, false));
 }

@@ -2,6 +2,7 @@
 #include "core/League.h"
 #include "engine/Screen.h"
 
+class Game;
 class TableScreen;
 
 // The day's results in the user's league after his match: his real score and every other
@@ -10,6 +11,7 @@ class TableScreen;
 class PostGameScreen : public ScreenOf<PostGameScreen> {
 public:
     void wire(Wiring& w) const override;
+    Ref<Game> game;
     Ref<Label> leagueNameText;
     // A row: labels "TeamName1", "TeamName2", "ResultTeam1", "ResultTeam2".
     Ref<GameObject> gamePanelTemplate;

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Rotation.h"
+#include "engine/Wiring.h"
 #include "minigame/Links.h"
 #include "minigame/MatchEvent.h"
 
@@ -38,6 +39,10 @@ void show(const Ref<GameObject>& o, bool on) {
     if (o) o->setActive(on);
 }
 } // namespace
+
+void Ball::wire(Wiring& w) const {
+    w("game", game);
+}
 
 void Ball::awake() {
     body_ = gameObject()->getComponent<Rigidbody2D>();
@@ -138,10 +143,10 @@ void Ball::release() {
     float p = std::min(pull, float(std::max(maxDistance, 0))) / kPowerDivisor;
     // The trained level alone: items and experience do not count on the pitch.
     int level = 0;
-    if (Game* g = Game::game(); g && g->player) {
+    if (game && game->player) {
         auto skill = type == Type::Pass ? Player::SkillName::PassingPower : Player::SkillName::ShootingPower;
-        auto it = g->player->skills.find(skill);
-        if (it != g->player->skills.end()) level = it->second.level;
+        auto it = game->player->skills.find(skill);
+        if (it != game->player->skills.end()) level = it->second.level;
     }
     direction = {p * direction.x * level, p * direction.y * level, 0};
     waitForCurveClick = true;

@@ -3,6 +3,8 @@
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 
+class Game;
+
 // The ball of one pass or shot, played in two touches: a drag aims it and sets the power (the
 // arrow turns from white to red as the pull grows), then a press while the curve marker swings
 // launches it with a sideways push that bends its flight.
@@ -10,6 +12,10 @@ class Ball : public ComponentOf<Ball> {
 public:
     // Which of the footballer's skills scales the launch.
     enum class Type { Shot = 0, Pass = 1 };
+
+    void wire(Wiring& w) const override;
+    // Whose footballer kicks: his trained level scales the launch.
+    Ref<Game> game;
 
     Ref<GameObject> pivot;     // the aim arrow's pivot, turned to the aim
     Ref<SpriteRenderer> arrow; // the aim arrow, shown while dragging

@@ -1,9 +1,9 @@
 #include "minigame/FootballPlayer.h"
 
-#include "core/MyUtils.h"
 #include "engine/Random.h"
 #include "engine/Rotation.h"
 #include "minigame/Ball.h"
+#include "minigame/Intercept.h"
 #include "minigame/Links.h"
 #include "minigame/MatchEvent.h"
 
@@ -95,7 +95,7 @@ void FootballPlayer::update(float dt) {
     Vec2 bv = b->body() ? b->body()->velocity() : Vec2{};
     Vec3 V{bv.x, bv.y, 0};
     Vec3 I = place(*gameObject());
-    Vec3 course = MyUtils::CalculateInterceptCourse(P, V, I, speed);
+    Vec3 course = CalculateInterceptCourse(P, V, I, speed);
     Vec2 velocity;
     if (course == Vec3{})
         velocity = (P.xy() - I.xy()).normalized() * speed; // no meeting possible: run at the ball

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
+#include "engine/Wiring.h"
 #include "minigame/Ball.h"
 #include "minigame/FootballPlayer.h"
 
@@ -52,6 +53,10 @@ MatchEvent* MatchEvent::ev() {
     return dynamic_cast<MatchEvent*>(MatchEventBase::ev());
 }
 
+void MatchEvent::wire(Wiring& w) const {
+    w("game", game);
+}
+
 void MatchEvent::awake() {
     anim_ = gameObject()->getComponent<Animator>();
     SharedInstance<MatchEventBase>::claim(this);
@@ -92,7 +97,7 @@ void MatchEvent::startMatchEvent(Type type, std::shared_ptr<Team> mine, std::sha
 
 MatchEvent::Kits MatchEvent::findKits() const {
     Kits kits;
-    Game* g = Game::game();
+    const Game* g = game.get();
     if (!g) return kits;
     std::shared_ptr<Team> current = g->currentTeam ? g->currentTeam : myTeam;
     // The last of several same-named pictures wins, as a walk from first to last gives.
@@ -188,7 +193,7 @@ void MatchEvent::startShootEvent() {
     if (!starts.empty()) ball->gameObject()->position = starts[j];
 
     Kits kits = findKits();
-    const auto& sprites = Game::game() ? Game::game()->playerSprites : std::vector<std::string>{};
+    const auto& sprites = game ? game->playerSprites : std::vector<std::string>{};
     int n = static_cast<int>(sprites.size());
     int pick = rnd.range(0, n);
     // The keeper's kit is drawn at random; one that matches either side's shirts would hide

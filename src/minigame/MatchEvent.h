@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class Game;
+
 class Ball;
 class FootballPlayer;
 
@@ -20,6 +22,9 @@ class FootballPlayer;
 // off between events. One shared instance, MatchEvent::ev().
 class MatchEvent : public ComponentOf<MatchEvent, MatchEventBase> {
 public:
+    void wire(Wiring& w) const override;
+    // The career whose kits the sides wear.
+    Ref<Game> game;
     // Type (Pass = 0, Shoot = 1) comes with MatchEventBase, as the match screen knows it.
 
     // One starting formation, authored with the scene.

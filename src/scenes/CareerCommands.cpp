@@ -1,18 +1,25 @@
 #include "scenes/CareerCommands.h"
 
 #include "core/Game.h"
+#include "engine/Scene.h"
 #include "scenes/ScriptCommands.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace {
+// Commands run between frames: the shown screens catch up at once, as they would by the next.
+void tellScreens(Game& game) {
+    game.changed();
+    if (Scene* sc = game.scene()) sc->navigator().apply();
+}
+
 bool parseCount(const std::string& s, long long max, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0 && out <= max;
 }
 
-// Sets a number of the running career's footballer and redraws the screen on show.
+// Sets a number of the running career's footballer; the shown screens follow.
 ScriptCommand setter(const char* name, const char* help, long long max, void (*apply)(Player&, long long)) {
     return {name, "N", help, [name, max, apply](ScriptContext&, const ScriptLine& l, std::string& why) {
                 long long n = 0;
@@ -26,6 +33,7 @@ ScriptCommand setter(const char* name, const char* help, long long max, void (*a
                     return false;
                 }
                 apply(*game->player, n);
+                tellScreens(*game);
                 return true;
             }};
 }
@@ -47,7 +55,7 @@ bool finishSeason(ScriptContext&, const ScriptLine& l, std::string& why) {
             }
     game->day = last + 1;
     game->save();
-    if (game->mainScreen && game->mainScreen->isShown()) game->showMainScreen();
+    tellScreens(*game);
     return true;
 }
 } // namespace
@@ -56,8 +64,8 @@ void registerCareerCommands() {
     ScriptCommands::add({"endseason", "",
                          "simulate every fixture left this season, the user's too, and go to its last day",
                          finishSeason});
-    ScriptCommands::add(setter("money", "set the footballer's money (screens show it when next shown)",
-                               1000000000, [](Player& p, long long n) { p.money = static_cast<int>(n); }));
+    ScriptCommands::add(setter("money", "set the footballer's money", 1000000000,
+                               [](Player& p, long long n) { p.money = static_cast<int>(n); }));
     static const std::string energyHelp =
         "set the footballer's energy, 0 to " + std::to_string(static_cast<int>(Player::kMaxEnergy));
     ScriptCommands::add(setter("energy", energyHelp.c_str(), static_cast<long long>(Player::kMaxEnergy),

@@ -7,6 +7,26 @@
 
 namespace gamedata {
 
+std::vector<std::string> clubNames() {
+    return {"Swynfield",     "Belmead",     "Rayhedge",     "Rosemarsh",    "Wyvernmarsh", "Vertston",
+            "Snowcrystal",   "Goldbeach",   "Fairburn",     "Icebourne",    "Eastdeer",    "Appleston",
+            "Seahollow",     "Lorhaven",    "Redhurst",     "Starrywyn",    "Summercrest", "Deepmarble",
+            "Bygrass",       "Strongedge",  "Starrywyvern", "Orley",        "Bushfield",   "Stonebeach",
+            "Highhedge",     "Whitekeep",   "Northbutter",  "Shadowwynne",  "Magemoor",    "Wheathall",
+            "Merrihall",     "Fallbush",    "Wildebay",     "Windhaven",    "Whiteway",    "Deepmoor",
+            "Witchbank",     "Bridgelyn",   "Witchborough", "Shadowbank",   "Lakewynne",   "Magehedge",
+            "Vertville",     "Wildeedge",   "Baydell",      "Eastapple",    "Linshore",    "Goldmead",
+            "Westermont",    "Rockpond",    "Dorton",       "Morpond",      "Whiteham",    "Magedell",
+            "Springston",    "Eastedge",    "Flowercliff",  "Pondhollow",   "Bushedge",    "Eastlyn",
+            "Crystalbarrow", "Goldford",    "Wildewynne",   "Nornesse",     "Silverhaven", "Mistden",
+            "Faydale",       "Brightspell", "Wildecrystal", "Dragonbridge", "Coldwall",    "Pinetown",
+            "Northpond",     "Aldden",      "Linbeach",     "Mistston",     "Esterhollow", "Vertwind",
+            "Greywald",      "Mallowmill",  "Clearedge",    "Vertcastle",   "Iceston",     "Oldwitch",
+            "Wintervale",    "Ormont",      "Westtown",     "Whitehurst",   "Southport",   "Blackfield",
+            "Roseway",       "Landburn",    "Ironpine",     "Silverston",   "Aelley",      "Shadowland",
+            "Fallwilde",     "Bellhollow",  "Strongford",   "Brightelf",    "Ironhedge",   "Courtbush"};
+}
+
 std::vector<std::shared_ptr<League>> leagues() {
     return {
         std::make_shared<League>("Crown League", 50, 60, 30),

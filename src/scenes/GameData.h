@@ -1,5 +1,6 @@
 #pragma once
-// The data a career is built from: the leagues, the kit pictures and the energy bar's fills.
+// The data a career is built from: the leagues, the clubs' names, the kit pictures and the
+// energy bar's fills.
 #include "core/League.h"
 
 #include <memory>
@@ -16,6 +17,9 @@ namespace gamedata {
 //   County League    30   $15          $8
 //   Borough League   20    $8          $4
 std::vector<std::shared_ptr<League>> leagues();
+
+// The 102 names new clubs are given, all distinct; a filling draws its clubs' names from them.
+std::vector<std::string> clubNames();
 
 // Registers the kit pictures (a shirt in two colours) and answers their names, all distinct.
 std::vector<std::string> playerSprites();

@@ -3,9 +3,11 @@
 #include "ads/AdsHandler.h"
 #include "ads/InitializeAdsScript.h"
 #include "core/Game.h"
+#include "matchday/LowEnergyScreen.h"
 #include "matchday/MainScreen.h"
 #include "matchday/MatchScreen.h"
 #include "matchday/PostGameScreen.h"
+#include "matchday/PreGameScreen.h"
 #include "save/SaveLoad.h"
 #include "scenes/AdScenes.h"
 #include "scenes/GameData.h"
@@ -16,11 +18,11 @@
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/LoadProblemScreen.h"
 #include "screens/NewGameScreen.h"
-#include "screens/PreGameScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
 #include "screens/StatsScreen.h"
 #include "screens/TableScreen.h"
+#include "screens/TrainScreen.h"
 
 void buildMainScene(Scene& scene) {
     using namespace layouts;
@@ -34,6 +36,7 @@ void buildMainScene(Scene& scene) {
     auto* game = gameObj->addComponent<Game>();
     game->leagues = gamedata::leagues();
     game->playerSprites = gamedata::playerSprites();
+    game->clubNames = gamedata::clubNames();
     game->itemCategories = shopCatalogue();
 
     // The screens, in the order they are drawn: each is a top-level object named after its
@@ -53,7 +56,7 @@ void buildMainScene(Scene& scene) {
     preGame->tableScreen = table;
     newGame->chooseTeamScreen = chooseTeam;
 
-    buildTrain(scene, fills);
+    TrainScreen* train = buildTrain(scene, fills);
     ShopScreen* shop = buildShop(scene);
     StatsScreen* stats = buildStats(scene);
     EndOfSeasonScreen* endOfSeason = buildEndOfSeason(scene);
@@ -67,14 +70,35 @@ void buildMainScene(Scene& scene) {
 
     // The overlays last: they draw over every screen, the ads over everything, and the
     // notice of a save that failed over the ads.
-    buildLowEnergy(scene);
+    LowEnergyScreen* lowEnergy = buildLowEnergy(scene);
     buildAdOverlay(scene);
     addLoadNote(*newGame);
-    game->loadProblemScreen = buildLoadProblem(scene);
+    LoadProblemScreen* loadProblem = buildLoadProblem(scene);
+    game->loadProblemScreen = loadProblem;
     buildNotice(scene);
 
+    // The ways that pass the screens by: the training, the match day, the low-energy warning.
+    main->trainScreen = train;
+    main->preGameScreen = preGame;
+    main->lowEnergyScreen = lowEnergy;
+    train->lowEnergyScreen = lowEnergy;
+    lowEnergy->preGameScreen = preGame;
+
+    // The career, handed to every screen that shows or changes it.
+    main->game = game;
+    table->game = game;
+    preGame->game = game;
+    postGame->game = game;
+    chooseTeam->game = game;
+    train->game = game;
+    shop->game = game;
+    stats->game = game;
+    endOfSeason->game = game;
+    settings->game = game;
+    lowEnergy->game = game;
+    loadProblem->game = game;
+
     game->mainScreen = main;
-    game->preGameScreen = preGame;
     game->matchScreen = match;
     match->game = game;
     game->newGameScreen = newGame->gameObject();

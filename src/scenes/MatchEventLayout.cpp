@@ -1,5 +1,6 @@
 #include "scenes/MatchEventLayout.h"
 
+#include "core/Game.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Physics.h"
@@ -669,6 +670,13 @@ MatchEvent* buildMatchEvent(Scene& scene, const MatchEventTuning& t) {
     }
     keeper->position = keeperHome;
     markers->setActive(false);
+
+    // The career of the scene, where there is one: the kits and the footballer's skill.
+    if (GameObject* g = scene.find("Game")) {
+        ev->game = g->getComponent<Game>();
+        if (Ball* b = ev->ballTemplate ? ev->ballTemplate->getComponent<Ball>() : nullptr)
+            b->game = ev->game.get();
+    }
 
     ev->passField->setActive(false);
     ev->shootField->setActive(false);

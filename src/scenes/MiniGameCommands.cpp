@@ -151,7 +151,7 @@ Reading read(Ball* b, MatchEvent& ev) {
     r.from = b->gameObject()->worldPosition();
     r.ballRadius = radiusOf(*b->gameObject());
     int level = 0;
-    if (Game* g = Game::game(); g && g->player) {
+    if (const Game* g = b->game.get(); g && g->player) {
         auto skill =
             b->type == Ball::Type::Pass ? Player::SkillName::PassingPower : Player::SkillName::ShootingPower;
         auto it = g->player->skills.find(skill);

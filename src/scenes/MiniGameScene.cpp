@@ -8,7 +8,7 @@
 #include <string>
 
 std::shared_ptr<Team> MiniGameStarter::opponent() const {
-    Game* g = Game::game();
+    const Game* g = game.get();
     if (!g || g->leagues.empty()) return nullptr;
     std::shared_ptr<League> league;
     if (opponentLeague >= 0 && opponentLeague < static_cast<int>(g->leagues.size()))
@@ -25,7 +25,7 @@ std::shared_ptr<Team> MiniGameStarter::opponent() const {
 }
 
 void MiniGameStarter::start() {
-    Game* g = Game::game();
+    Game* g = game.get();
     if (!g || g->currentTeam || g->leagues.empty() || g->leagues.back()->teams.empty()) return;
     g->startNewGame(Player::Contract(g->leagues.back()->teams.front(), 8, 4), "Practice");
 }
@@ -42,7 +42,7 @@ void MiniGameStarter::refresh() {
 
 void MiniGameStarter::begin(MatchEvent::Type type) {
     MatchEvent* ev = MatchEvent::ev();
-    Game* g = Game::game();
+    Game* g = game.get();
     if (running_ || !ev || !g) return;
     running_ = true;
     if (menu) menu->setActive(false);
@@ -66,6 +66,7 @@ void buildMiniGameScene(Scene& scene, const MatchEventTuning& tuning) {
     auto* game = gameObj->addComponent<Game>();
     game->leagues = gamedata::leagues();
     game->playerSprites = gamedata::playerSprites();
+    game->clubNames = gamedata::clubNames();
 
     buildMatchEvent(scene, tuning);
 
@@ -73,6 +74,7 @@ void buildMiniGameScene(Scene& scene, const MatchEventTuning& tuning) {
     auto* layer = menu->getComponent<Layer>();
     layer->drawn = layer->touchable = true;
     auto* starter = menu->addComponent<MiniGameStarter>();
+    starter->game = game;
     starter->menu = menu;
     kit::header(menu, "PRACTICE", "");
     starter->opponentText =

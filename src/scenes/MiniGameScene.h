@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class Game;
+
 inline constexpr const char* kMiniGameScene = "MiniGame";
 
 class MiniGameStarter : public ComponentOf<MiniGameStarter> {
@@ -23,6 +25,7 @@ public:
     int answers = 0; // callbacks received
     bool lastSuccess = false;
 
+    Ref<Game> game;
     Ref<GameObject> menu;
     Ref<Label> resultText, opponentText;
 

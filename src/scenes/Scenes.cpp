@@ -1,8 +1,6 @@
 #include "scenes/Scenes.h"
 
-#include "ads/loading.h"
-#include "core/MyUtils.h"
-#include "engine/Driver.h"
+#include "ads/StartupSceneChooser.h"
 #include "engine/Engine.h"
 
 #include "scenes/AdScenes.h"
@@ -19,10 +17,8 @@ void registerGameScenes() {
     static bool once = false;
     if (once) return;
     once = true;
-    // A new run of the app starts with the whole pool of club names.
-    Driver::onRestart([] { MyUtils::teamNames = MyUtils::allTeamNames(); });
     Engine::registerScene(kStartupScene, [](Scene& s) {
-        auto* l = s.add("loading")->addComponent<loading>();
+        auto* l = s.add("loading")->addComponent<StartupSceneChooser>();
         l->mainScene = kMainScene;
         l->consentScene = kConsentScene;
     });

@@ -11,7 +11,7 @@ namespace {
 nlohmann::ordered_json wholeState(const std::string& sceneName) {
     nlohmann::ordered_json out;
     out["scene"] = sceneName;
-    const auto career = careerState();
+    const auto career = careerState(Game::game());
     for (auto& [k, v] : career.items())
         out[k] = v;
     // The match being played, from its kick-off set-up until its results screen opens.

@@ -8,8 +8,9 @@
 #include <algorithm>
 
 void ChooseTeamScreen::wire(Wiring& w) const {
-    w("teamEntryTemplate", teamEntryTemplate)("teamEntryHolder", teamEntryHolder)("confirmObj", confirmObj)(
-        "teamNameConfirmText", teamNameConfirmText)("leagueNameConfirmText", leagueNameConfirmText)(
+    w("game", game)("teamEntryTemplate", teamEntryTemplate)("teamEntryHolder", teamEntryHolder)(
+        "confirmObj", confirmObj)("teamNameConfirmText", teamNameConfirmText)("leagueNameConfirmText",
+                                                                              leagueNameConfirmText)(
         "perGameConfirmText", perGameConfirmText)("perGoalConfirmText", perGoalConfirmText);
 }
 
@@ -39,8 +40,6 @@ Player::Contract ChooseTeamScreen::makeContract(const std::shared_ptr<Team>& tea
 }
 
 void ChooseTeamScreen::generateView() {
-    Game* game = Game::game();
-    if (!game) return;
     teamEntryHolder->destroyChildren();
 
     // A new career is offered by the new footballer's ranking, not by the record it replaces
@@ -90,9 +89,7 @@ void ChooseTeamScreen::chooseTeam(const Player::Contract& contract, const std::s
 
 void ChooseTeamScreen::confirmSelection() {
     confirmObj->setActive(false);
-    Hide();
-    Game* game = Game::game();
-    if (!game) return;
+    // Either way the way starts again at the main screen.
     if (isNewGame)
         game->startNewGame(chosenContract, playerName);
     else

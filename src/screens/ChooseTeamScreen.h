@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 
+class Game;
+
 // Contract offers from the clubs that match the footballer's ranking: after the name at the
 // start of a career, and at every season's end (then the current club is always offered).
 class ChooseTeamScreen : public ScreenOf<ChooseTeamScreen> {
 public:
     void wire(Wiring& w) const override;
+    Ref<Game> game;
     // A row is itself a button with labels "TeamName", "LeagueName", "PerGame", "PerGoal".
     Ref<GameObject> teamEntryTemplate;
     Ref<GameObject> teamEntryHolder;

@@ -5,10 +5,12 @@
 #include "engine/Wiring.h"
 #include "screens/ChooseTeamScreen.h"
 
+#include <cassert>
+
 void EndOfSeasonScreen::wire(Wiring& w) const {
-    w("chooseTeamScreen", chooseTeamScreen)("leagueNameText", leagueNameText)("champText", champText)(
-        "teamPositionText", teamPositionText)("topScorerText", topScorerText)("playerStatsText",
-                                                                              playerStatsText);
+    w("game", game)("chooseTeamScreen", chooseTeamScreen)("leagueNameText", leagueNameText)(
+        "champText", champText)("teamPositionText", teamPositionText)("topScorerText", topScorerText)(
+        "playerStatsText", playerStatsText);
 }
 
 std::string EndOfSeasonScreen::ordinal(int position) {
@@ -20,8 +22,7 @@ void EndOfSeasonScreen::generateView() {
     champText->setActive(false);
     topScorerText->setActive(false);
 
-    Game* game = Game::game();
-    if (!game || !game->currentLeague || !game->currentTeam) return;
+    assert(game->currentLeague && game->currentTeam && "a season ends in a running career");
     const auto& league = game->currentLeague;
     const std::string& leagueName = league->leagueName;
     leagueNameText->text = leagueName;
@@ -59,8 +60,7 @@ void EndOfSeasonScreen::generateView() {
 }
 
 void EndOfSeasonScreen::advance() {
-    Game* game = Game::game();
-    if (game) game->newSeason();
-    Hide();
-    chooseTeamScreen->Show();
+    game->newSeason();
+    // The season-end offers (ChooseTeamScreen::Show) take its place.
+    replaceWith(*chooseTeamScreen);
 }

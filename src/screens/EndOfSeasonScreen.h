@@ -5,11 +5,13 @@
 #include <string>
 
 class ChooseTeamScreen;
+class Game;
 
 // The look back on a finished season; its one button starts the next season.
 class EndOfSeasonScreen : public ScreenOf<EndOfSeasonScreen> {
 public:
     void wire(Wiring& w) const override;
+    Ref<Game> game;
     // The offers screen; its Show() opens the season-end form.
     Ref<ChooseTeamScreen> chooseTeamScreen;
     Ref<Label> leagueNameText;
@@ -22,6 +24,8 @@ public:
 
     void generateView() override;
     void advance();
+    // The season is over: its only way is on.
+    bool onBack() override { return false; }
 
     // 1st, 2nd, 3rd, 4th ... 12th.
     static std::string ordinal(int position);

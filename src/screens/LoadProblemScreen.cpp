@@ -5,7 +5,7 @@
 #include "engine/Wiring.h"
 
 void LoadProblemScreen::wire(Wiring& w) const {
-    w("messageText", messageText);
+    w("game", game)("messageText", messageText);
 }
 
 void LoadProblemScreen::generateView() {
@@ -14,5 +14,5 @@ void LoadProblemScreen::generateView() {
 }
 
 void LoadProblemScreen::tryAgain() {
-    if (Game* game = Game::game()) game->retryLoad();
+    game->retryLoad();
 }

@@ -4,12 +4,11 @@
 #include "engine/Wiring.h"
 
 void SettingsScreen::wire(Wiring& w) const {
-    w("confirmStartNewGameObj", confirmStartNewGameObj);
+    w("game", game)("confirmStartNewGameObj", confirmStartNewGameObj);
 }
 
-void SettingsScreen::Show() {
+void SettingsScreen::generateView() {
     confirmStartNewGameObj->setActive(false);
-    setShown(true);
 }
 
 void SettingsScreen::checkStartNewGame() {
@@ -17,9 +16,8 @@ void SettingsScreen::checkStartNewGame() {
 }
 
 void SettingsScreen::confirmStartNewGame() {
-    Hide();
     // The abandoned career stays the controller's (and the save's) until a new contract is signed.
-    if (Game* game = Game::game()) game->startNewGameFromScratch();
+    game->startNewGameFromScratch();
 }
 
 void SettingsScreen::cancelStartNewGame() {
@@ -35,6 +33,5 @@ bool SettingsScreen::onBack() {
 }
 
 void SettingsScreen::pressBack() {
-    Hide();
-    if (Game* game = Game::game()) game->showMainScreen();
+    goBack();
 }

@@ -1,14 +1,17 @@
 #pragma once
 #include "engine/Screen.h"
 
+class Game;
+
 // Abandoning the running career, after a confirmation.
 class SettingsScreen : public ScreenOf<SettingsScreen> {
 public:
     void wire(Wiring& w) const override;
+    Ref<Game> game;
     Ref<GameObject> confirmStartNewGameObj;
 
     // Always opens with the confirmation closed.
-    void Show() override;
+    void generateView() override;
     void checkStartNewGame();
     void confirmStartNewGame();
     void cancelStartNewGame();

@@ -7,7 +7,7 @@
 #include <string>
 
 void ShopScreen::wire(Wiring& w) const {
-    w("itemPanelTemplate", itemPanelTemplate)("itemHolder", itemHolder)("moneyText", moneyText)(
+    w("game", game)("itemPanelTemplate", itemPanelTemplate)("itemHolder", itemHolder)("moneyText", moneyText)(
         "soldOutText", soldOutText)("purchaseObj", purchaseObj)("purchaseText", purchaseText);
 }
 
@@ -32,13 +32,15 @@ bool ShopScreen::isOwned(const Player& player, const Item& item) {
     return false;
 }
 
+unsigned long long ShopScreen::viewStamp() const {
+    return game ? game->changes() : 0;
+}
+
 void ShopScreen::generateView() {
     // Old rows stay until the frame ends, marked so they are neither drawn nor found.
     itemHolder->destroyChildren();
     itemList.clear();
 
-    Game* game = Game::game();
-    if (!game || !game->player) return;
     moneyText->text = "You have $" + std::to_string(game->player->money);
     for (Item::Type type : kTypeOrder) {
         for (const auto& category : game->itemCategories) {
@@ -54,9 +56,7 @@ void ShopScreen::generateView() {
 }
 
 void ShopScreen::addItem(const std::shared_ptr<Item>& item) {
-    if (itemList.size() >= kMaxRows) return;
-    Game* game = Game::game();
-    if (!item || !game || !game->player) return;
+    if (itemList.size() >= kMaxRows || !item) return;
 
     GameObject* row = itemPanelTemplate->instantiate(itemHolder.get());
     Button* buy = row->findComponent<Button>("BuyButton");
@@ -85,8 +85,7 @@ void ShopScreen::addItem(const std::shared_ptr<Item>& item) {
 }
 
 void ShopScreen::buyItem(const std::shared_ptr<Item>& item) {
-    Game* game = Game::game();
-    if (!game || !game->player || !item) return;
+    if (!item) return;
     game->buyItem(item);
     // What the purchase did, in the terms of the main screen's bonus.
     purchaseText->text = item->itemName + " bought. " +
@@ -94,7 +93,7 @@ void ShopScreen::buyItem(const std::shared_ptr<Item>& item) {
                          std::to_string(game->player->getSkillEffectOfItems(item->affectedSkill));
     purchaseObj->setActive(true);
     noteLeft = kPurchaseNoteSeconds;
-    generateView();
+    refresh();
 }
 
 void ShopScreen::update(float dt) {
@@ -106,6 +105,5 @@ void ShopScreen::update(float dt) {
 void ShopScreen::pressBack() {
     noteLeft = 0;
     purchaseObj->setActive(false);
-    Hide();
-    if (Game* game = Game::game()) game->showMainScreen();
+    goBack();
 }

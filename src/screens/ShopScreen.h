@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class Game;
 class Player;
 
 // Sells the next unowned item of every catalogue category, grouped by kind. A row may also
@@ -12,6 +13,7 @@ class Player;
 class ShopScreen : public ScreenOf<ShopScreen> {
 public:
     void wire(Wiring& w) const override;
+    Ref<Game> game;
     // A row: labels "Item Name", "Item Desc" and a button "BuyButton" with a label "Text".
     Ref<GameObject> itemPanelTemplate;
     Ref<GameObject> itemHolder;
@@ -27,6 +29,7 @@ public:
     static constexpr float kPurchaseNoteSeconds = 2.5f;
 
     void generateView() override;
+    unsigned long long viewStamp() const override;
     void addItem(const std::shared_ptr<Item>& item);
     void buyItem(const std::shared_ptr<Item>& item);
     void update(float dt) override;

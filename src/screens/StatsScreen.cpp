@@ -6,14 +6,15 @@
 #include <string>
 
 void StatsScreen::wire(Wiring& w) const {
-    w("statsEntryHolder", statsEntryHolder)("seasonEntryTemplate", seasonEntryTemplate);
+    w("game", game)("statsEntryHolder", statsEntryHolder)("seasonEntryTemplate", seasonEntryTemplate);
+}
+
+unsigned long long StatsScreen::viewStamp() const {
+    return game ? game->changes() : 0;
 }
 
 void StatsScreen::generateView() {
     statsEntryHolder->destroyChildren();
-
-    Game* game = Game::game();
-    if (!game || !game->player) return;
     for (const auto& stats : game->player->seasonStats) {
         if (!stats) continue;
         GameObject* row = seasonEntryTemplate->instantiate(statsEntryHolder.get());
@@ -36,6 +37,5 @@ void StatsScreen::generateView() {
 }
 
 void StatsScreen::pressBack() {
-    Hide();
-    if (Game* game = Game::game()) game->showMainScreen();
+    goBack();
 }

@@ -4,10 +4,11 @@
 #include "engine/Wiring.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 void TableScreen::wire(Wiring& w) const {
-    w("endOfSeasonScreen", endOfSeasonScreen)("leagueNameText", leagueNameText)(
+    w("game", game)("endOfSeasonScreen", endOfSeasonScreen)("leagueNameText", leagueNameText)(
         "teamEntryHolder", teamEntryHolder)("teamEntryTemplate", teamEntryTemplate)("buttonText", buttonText)(
         "lowerRightButton", lowerRightButton)("backButton", backButton)("placesText", placesText);
 }
@@ -18,15 +19,18 @@ constexpr const char* kColumns[] = {"PosText", "GPText",     "GFText",  "GAText"
 
 } // namespace
 
-void TableScreen::Show(bool isGameDay, bool isFromMainMenu) {
+TableScreen& TableScreen::setForm(bool isGameDay, bool isFromMainMenu) {
     gameDay = isGameDay;
     fromMainMenu = isFromMainMenu;
-    Screen::Show();
+    return *this;
+}
+
+unsigned long long TableScreen::viewStamp() const {
+    return game ? game->changes() : 0;
 }
 
 void TableScreen::generateView() {
-    Game* game = Game::game();
-    if (!game || !game->currentLeague) return;
+    assert(game->currentLeague && "the table belongs to a running career");
     League& league = *game->currentLeague;
     leagueNameText->text = league.leagueName;
 
@@ -89,15 +93,18 @@ bool TableScreen::onBack() {
 }
 
 void TableScreen::pressContinue() {
-    Hide();
-    Game* game = Game::game();
-    if (!game) return;
-    // From the hub, or on an ordinary day after the match, the way leads back to the hub.
-    if (!fromMainMenu && gameDay) {
-        if (game->currentLeague) game->startMatches(game->currentLeague->getTodaysMatches());
-    } else if (!fromMainMenu && game->currentLeague && game->currentLeague->isEndOfSeason()) {
-        endOfSeasonScreen->Show();
+    assert(game->currentLeague && "the table belongs to a running career");
+    if (fromMainMenu) {
+        goBack();
+    } else if (gameDay) {
+        // The match takes this screen's place on the way (it shows itself).
+        Hide();
+        game->startMatches(game->currentLeague->getTodaysMatches());
+    } else if (game->currentLeague->isEndOfSeason()) {
+        replaceWith(*endOfSeasonScreen);
     } else {
-        game->showMainScreen();
+        // After an ordinary match day: back to what lay under the match day, or, where the
+        // match was started by hand (a test, the runner), to a way that starts at the main screen.
+        if (!goBack()) game->showMainScreen();
     }
 }

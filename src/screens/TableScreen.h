@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Screen.h"
 
+class Game;
+
 // The current league in standings order. A row may also hold "UserHighlight" (the user's
 // club's background), "PromotionMark" and "RelegationMark", switched on where they apply.
 // Opened from the main screen (back button only),
@@ -8,6 +10,7 @@
 class TableScreen : public ScreenOf<TableScreen> {
 public:
     void wire(Wiring& w) const override;
+    Ref<Game> game;
     Ref<Screen> endOfSeasonScreen;
     Ref<Label> leagueNameText;
     Ref<GameObject> teamEntryHolder;
@@ -19,9 +22,11 @@ public:
     // Under the table: which places go up and down, and to which league.
     Ref<Label> placesText;
 
-    using Screen::Show;
-    void Show(bool gameDay, bool fromMainMenu);
+    // How it is opened next: before the user's match (gameDay), after it, or from the main
+    // screen. Answers itself, to be opened.
+    TableScreen& setForm(bool gameDay, bool fromMainMenu);
     void generateView() override;
+    unsigned long long viewStamp() const override;
     // Both the lower-right and the back button; where it leads depends on how we were opened.
     void pressContinue();
     // Only the table opened from the main screen has a way back.

@@ -9,10 +9,11 @@
 #include <string>
 
 void TrainScreen::wire(Wiring& w) const {
-    w("shootPowerText", shootPowerText)("passPowerText", passPowerText)("finesseText", finesseText)(
-        "staminaText", staminaText)("speedText", speedText)("strengthText", strengthText)(
-        "confirmTrainObj", confirmTrainObj)("confirmTitleText", confirmTitleText)(
-        "trainingResultObj", trainingResultObj)("trainingResultText", trainingResultText)(
+    w("game", game)("lowEnergyScreen", lowEnergyScreen)("shootPowerText", shootPowerText)(
+        "passPowerText", passPowerText)("finesseText", finesseText)("staminaText", staminaText)(
+        "speedText", speedText)("strengthText", strengthText)("confirmTrainObj", confirmTrainObj)(
+        "confirmTitleText", confirmTitleText)("trainingResultObj", trainingResultObj)("trainingResultText",
+                                                                                      trainingResultText)(
         "energyText", energyText)("energyFillImage", energyFillImage)("trainingLevelText", trainingLevelText);
 }
 
@@ -34,9 +35,11 @@ std::string TrainScreen::skillToString(Player::SkillName skill) {
     return "";
 }
 
+unsigned long long TrainScreen::viewStamp() const {
+    return game ? game->changes() : 0;
+}
+
 void TrainScreen::generateView() {
-    Game* game = Game::game();
-    if (!game || !game->player) return;
     const float energy = game->player->energy;
     energyText->text = std::to_string(static_cast<int>(std::trunc(energy))) + "/" +
                        std::to_string(static_cast<int>(Player::kMaxEnergy));
@@ -84,10 +87,8 @@ void TrainScreen::trainStrength() {
 }
 
 void TrainScreen::showConfirm() {
-    Game* game = Game::game();
-    if (!game || !game->player) return;
     if (game->player->energy < Game::kTrainingEnergy) {
-        if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(true);
+        lowEnergyScreen->Show(true);
         return;
     }
     confirmTitleText->text = "TRAIN " + skillToString(trainSkill) + "?";
@@ -95,8 +96,6 @@ void TrainScreen::showConfirm() {
 }
 
 void TrainScreen::confirmTrain(bool withAds) {
-    Game* game = Game::game();
-    if (!game || !game->player) return;
     const int gain = withAds ? kVideoTrainingGain : kTrainingGain;
     trainingResultText->text = skillToString(trainSkill) + " +" + std::to_string(gain);
     trainingResultObj->setActive(true);
@@ -105,7 +104,8 @@ void TrainScreen::confirmTrain(bool withAds) {
     const auto it = game->player->skills.find(trainSkill);
     trainingLevelText->text =
         "Now at level " + std::to_string(it != game->player->skills.end() ? it->second.level : 0);
-    generateView();
+    // At once: a reward may arrive between frames.
+    refresh();
 }
 
 void TrainScreen::cancelTrain() {
@@ -128,6 +128,5 @@ bool TrainScreen::onBack() {
 }
 
 void TrainScreen::pressBack() {
-    Hide();
-    if (Game* game = Game::game()) game->showMainScreen();
+    goBack();
 }

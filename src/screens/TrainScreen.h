@@ -4,6 +4,9 @@
 
 #include <string>
 
+class Game;
+class LowEnergyScreenBase;
+
 // Spends energy to raise one skill: pick a skill, confirm, see the result.
 class TrainScreen : public ComponentOf<TrainScreen, TrainScreenBase> {
 public:
@@ -11,6 +14,9 @@ public:
     // The single shared instance; the ad handler trains through it.
     static TrainScreen* ui() { return dynamic_cast<TrainScreen*>(TrainScreenBase::ui()); }
 
+    Ref<Game> game;
+    // Stands over this screen when the energy is too low to train.
+    Ref<LowEnergyScreenBase> lowEnergyScreen;
     Ref<Label> shootPowerText;
     Ref<Label> passPowerText;
     Ref<Label> finesseText;
@@ -30,6 +36,7 @@ public:
     Ref<Label> trainingLevelText;
 
     void generateView() override;
+    unsigned long long viewStamp() const override;
 
     void trainShoot();
     void trainPass();

@@ -29,7 +29,6 @@ using Reward = AdsHandler::Reward;
 class CountingLowEnergy : public ComponentOf<CountingLowEnergy, LowEnergyScreenBase> {
 public:
     int energyGiven = 0;
-    void Show(std::function<void()>) override {}
     void Show(bool) override {}
     void giveEnergy() override { ++energyGiven; }
 };

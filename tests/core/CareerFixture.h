@@ -2,7 +2,6 @@
 // Shared set-up for the career tests: a controller without a scene, a scripted or seeded
 // generator that is put back afterwards, and a temporary data directory.
 #include "core/Game.h"
-#include "core/MyUtils.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -18,6 +17,17 @@
 
 class CareerFixture : public ::testing::Test {
 protected:
+    // 102 distinct names, as the game configures.
+    static const std::vector<std::string>& clubNames() {
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> v;
+            v.reserve(102);
+            for (int i = 0; i < 102; ++i)
+                v.push_back("Club " + std::to_string(i));
+            return v;
+        }();
+        return names;
+    }
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("pl_core_" + std::to_string(::getpid()) + "_" +
@@ -25,10 +35,10 @@ protected:
         std::filesystem::remove_all(dir);
         Platform::setDataDir(dir.string());
         previousRandom = Random::install(std::make_unique<SeededRandom>(7));
-        MyUtils::teamNames = MyUtils::allTeamNames();
         game = std::make_unique<Game>();
         game->awake();
         game->playerSprites = {"kitRed", "kitBlue", "kitGreen"};
+        game->clubNames = clubNames();
         Log::setEcho(false);
         Log::clear();
     }

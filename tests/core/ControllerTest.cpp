@@ -15,7 +15,7 @@ TEST_F(ControllerTest, ThreeLeagueFilling) {
     game->generateLeagues();
     EXPECT_EQ(s.left(), 0u);
 
-    const auto& all = MyUtils::allTeamNames();
+    const auto& all = clubNames();
     for (int li = 0; li < 3; ++li) {
         const auto& teams = game->leagues[li]->teams;
         ASSERT_EQ(teams.size(), 12u);
@@ -26,8 +26,8 @@ TEST_F(ControllerTest, ThreeLeagueFilling) {
             EXPECT_EQ(teams[k]->points + teams[k]->gamesPlayed, 0);
         }
     }
-    EXPECT_EQ(MyUtils::teamNames.size(), 66u);
-    EXPECT_EQ(MyUtils::teamNames.front(), all[36]);
+    EXPECT_EQ(game->clubNamesLeft().size(), 66u);
+    EXPECT_EQ(game->clubNamesLeft().front(), all[36]);
 
     // Clubs between 20 and 25: by difficulty, then league, then list position.
     auto L2 = [&](int d) { return game->leagues[1]->teams[33 - d]; };
@@ -36,15 +36,15 @@ TEST_F(ControllerTest, ThreeLeagueFilling) {
                                                L2(23), L3(23), L2(24), L2(25)};
     EXPECT_EQ(game->getRandomTeamsOfDifficulty(23), want);
     EXPECT_TRUE(game->getRandomTeamsOfDifficulty(100).empty());
-    EXPECT_EQ(game->getRandomTeamOfDifficulty(33), game->leagues[0]->teams[10]);
-    EXPECT_EQ(game->getRandomTeamOfDifficulty(100), game->leagues[0]->teams[0]);
+    EXPECT_EQ(game->firstTeamOfDifficulty(33), game->leagues[0]->teams[10]);
+    EXPECT_EQ(game->firstTeamOfDifficulty(100), game->leagues[0]->teams[0]);
 }
 
 TEST_F(ControllerTest, NamesStayUniqueAcrossCareersAndThePoolNeverRunsOut) {
     configureLeagues({40, 30, 20});
     std::set<std::string> firstTwo;
     for (int filling = 0; filling < 5; ++filling) {
-        size_t before = MyUtils::teamNames.size();
+        size_t before = game->clubNamesLeft().size();
         game->generateLeagues();
         std::set<std::string> names;
         for (auto& l : game->leagues)
@@ -52,7 +52,7 @@ TEST_F(ControllerTest, NamesStayUniqueAcrossCareersAndThePoolNeverRunsOut) {
                 names.insert(t->teamName);
         EXPECT_EQ(names.size(), 36u) << "filling " << filling;
         // 102 -> 66 -> 30; the third filling restores the full list first.
-        EXPECT_EQ(MyUtils::teamNames.size(), (before < 36 ? 102 : before) - 36);
+        EXPECT_EQ(game->clubNamesLeft().size(), (before < 36 ? 102 : before) - 36);
         if (filling < 2) {
             for (auto& n : names)
                 EXPECT_TRUE(firstTwo.insert(n).second) << n;

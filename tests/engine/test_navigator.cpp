@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -201,4 +203,181 @@ TEST(Transitions, AScreenShownAgainStartsAtTheTopOfItsLists) {
     t.b->Hide();
     t.b->Show();
     EXPECT_EQ(sv->scrollY, 0);
+}
+
+// --- the way: push, pop, replace, root ----------------------------------------------------------
+
+namespace {
+// A screen that views a counter: rebuilt between frames whenever the counter moved.
+class CountedScreen : public ScreenOf<CountedScreen> {
+public:
+    const unsigned long long* source = nullptr;
+    int builds = 0;
+    bool overlay = false;
+    void generateView() override { ++builds; }
+    unsigned long long viewStamp() const override { return source ? *source : 0; }
+    bool isOverlay() const override { return overlay; }
+};
+
+struct Way {
+    Engine engine;
+    unsigned long long changes = 1;
+    CountedScreen *hub = nullptr, *shop = nullptr, *dialog = nullptr, *match = nullptr, *results = nullptr,
+                  *table = nullptr;
+
+    Way() {
+        Engine::registerScene("way", [this](Scene& s) {
+            auto make = [&](const char* name, int order = 10) {
+                auto* o = s.add(name);
+                auto* l = o->addComponent<Layer>();
+                l->drawn = l->touchable = false;
+                l->sortOrder = order;
+                auto* sc = o->addComponent<CountedScreen>();
+                sc->source = &changes;
+                return sc;
+            };
+            hub = make("Hub");
+            shop = make("Shop");
+            match = make("Match");
+            results = make("Results");
+            table = make("Table");
+            dialog = make("Dialog", 50);
+            dialog->overlay = true;
+        });
+        engine.loadSceneNow("way");
+        nav().root(*hub);
+    }
+    Navigator& nav() { return engine.scene()->navigator(); }
+    // The screens drawn, by name, in the order they were built.
+    std::string drawn() {
+        std::string out;
+        for (CountedScreen* s : {hub, shop, match, results, table, dialog})
+            if (s->gameObject()->getComponent<Layer>()->drawn)
+                out += (out.empty() ? "" : " ") + s->gameObject()->name;
+        return out;
+    }
+    // Runs `fn` inside a frame, as a button's handler does.
+    void inFrame(std::function<void()> fn) {
+        engine.scene()->after(0, std::move(fn));
+        engine.frame({});
+    }
+    void back() { engine.frame({{InputEvent::Back, {}, {}}}); }
+};
+} // namespace
+
+TEST(Way, PushCoversAndPopBringsBackWhatWasCovered) {
+    struct Case {
+        const char* what;
+        std::function<void(Way&)> go;
+        const char* drawnAfterGo;
+        const char* drawnAfterBack;
+        int unhandledBacks;
+    };
+    const Case cases[] = {
+        {"a screen over the hub", [](Way& w) { w.nav().push(*w.shop); }, "Shop", "Hub", 0},
+        {"an overlay leaves the hub drawn", [](Way& w) { w.nav().push(*w.dialog); }, "Hub Dialog", "Hub", 0},
+        {"an overlay over a pushed screen",
+         [](Way& w) {
+             w.nav().push(*w.shop);
+             w.nav().push(*w.dialog);
+         },
+         "Shop Dialog", "Shop", 0},
+        {"replace keeps what the first covered",
+         [](Way& w) {
+             w.nav().push(*w.dialog);
+             w.nav().replace(*w.dialog, *w.match);
+         },
+         "Match", "Hub", 0},
+        {"the hub is the way's first screen", [](Way&) {}, "Hub", "Hub", 1},
+        {"a pushed screen pushed again comes to the top once",
+         [](Way& w) {
+             w.nav().push(*w.shop);
+             w.nav().push(*w.table);
+             w.nav().push(*w.shop);
+         },
+         "Shop", "Hub", 0},
+    };
+    for (const Case& c : cases) {
+        Way w;
+        w.inFrame([&] { c.go(w); });
+        EXPECT_EQ(w.drawn(), c.drawnAfterGo) << c.what;
+        w.back();
+        EXPECT_EQ(w.drawn(), c.drawnAfterBack) << c.what;
+        EXPECT_EQ(w.engine.takeUnhandledBacks(), c.unhandledBacks) << c.what;
+    }
+}
+
+TEST(Way, AScreenThatHandsOverByHandPassesItsPlaceOn) {
+    // The match hides itself for a mini-game, shows itself again, then hands over to the
+    // results, which give way to the table: one pop from there is the hub again.
+    Way w;
+    w.inFrame([&] { w.nav().push(*w.table); });
+    w.inFrame([&] {
+        w.table->Hide();
+        w.match->Show();
+    });
+    w.inFrame([&] { w.match->Hide(); });
+    EXPECT_EQ(w.drawn(), "") << "nothing comes back while the match is away";
+    w.inFrame([&] { w.match->Show(); });
+    w.inFrame([&] {
+        w.match->Hide();
+        w.results->Show();
+    });
+    EXPECT_EQ(w.drawn(), "Results");
+    w.inFrame([&] { w.nav().replace(*w.results, *w.table); });
+    EXPECT_EQ(w.drawn(), "Table");
+    ASSERT_EQ(w.nav().way().size(), 2u);
+    w.inFrame([&] { EXPECT_TRUE(w.nav().pop()); });
+    EXPECT_EQ(w.drawn(), "Hub");
+    EXPECT_FALSE(w.nav().pop()) << "nothing under the first screen";
+}
+
+TEST(Way, RootStartsAfreshAndPopOnlyTakesTheTop) {
+    Way w;
+    w.inFrame([&] {
+        w.nav().push(*w.shop);
+        w.nav().push(*w.table);
+    });
+    EXPECT_FALSE(w.nav().pop(w.shop)) << "the shop is not on top";
+    w.inFrame([&] { w.nav().root(*w.match); });
+    EXPECT_EQ(w.drawn(), "Match");
+    EXPECT_EQ(w.nav().way().size(), 1u);
+    w.back();
+    EXPECT_EQ(w.drawn(), "Match");
+    EXPECT_EQ(w.engine.takeUnhandledBacks(), 1);
+    // Clearing takes every screen of the way, an overlay pushed on it too, but not an overlay
+    // that shows itself beside the way (the ads).
+    w.inFrame([&] {
+        w.nav().push(*w.shop);
+        w.nav().push(*w.dialog);
+        w.nav().clear();
+    });
+    EXPECT_EQ(w.drawn(), "");
+    EXPECT_TRUE(w.nav().way().empty());
+    w.inFrame([&] {
+        w.nav().root(*w.hub);
+        w.dialog->Show();
+        w.nav().clear();
+    });
+    EXPECT_EQ(w.drawn(), "Dialog");
+}
+
+TEST(Way, AShownScreenRebuildsWhenWhatItViewsChangesAndOnlyThen) {
+    Way w;
+    w.engine.frame({});
+    const int built = w.hub->builds;
+    w.engine.frame({});
+    EXPECT_EQ(w.hub->builds, built) << "nothing changed, nothing rebuilt";
+    // A change under an overlay reaches the screen beneath it the same frame.
+    w.inFrame([&] { w.nav().push(*w.dialog); });
+    w.inFrame([&] { ++w.changes; });
+    EXPECT_EQ(w.hub->builds, built + 1);
+    // A covered screen waits until it comes back, then rebuilds once.
+    w.inFrame([&] { w.nav().replace(*w.dialog, *w.shop); });
+    w.inFrame([&] { w.changes += 2; });
+    EXPECT_EQ(w.hub->builds, built + 1);
+    w.inFrame([&] { w.nav().pop(); });
+    EXPECT_EQ(w.hub->builds, built + 2);
+    w.engine.frame({});
+    EXPECT_EQ(w.hub->builds, built + 2);
 }

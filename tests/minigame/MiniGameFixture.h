@@ -3,7 +3,6 @@
 // leagues and kits, the director with its scene data, and the practice menu. Tests start
 // events on the director themselves and record every answer it gives.
 #include "core/Game.h"
-#include "core/MyUtils.h"
 #include "engine/Camera.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
@@ -30,7 +29,6 @@ protected:
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir = tmpl;
         Log::setEcho(false);
-        MyUtils::teamNames = MyUtils::allTeamNames();
         registerGameScenes();
         d = std::make_unique<Driver>(dir, 7, kMiniGameScene);
         d->start();

@@ -1,5 +1,5 @@
 // The plain rules of the mini-game: the intercept course, the camera fit and the layout record.
-#include "core/MyUtils.h"
+#include "minigame/Intercept.h"
 #include "minigame/MatchEvent.h"
 #include "minigame/ResizeCamera.h"
 
@@ -34,7 +34,7 @@ TEST(InterceptCourse, MeetsTheTargetOrAnswersZeroWhenItCannot) {
         {"standing on the ball", {2, 2, 0}, {0, 0, 0}, {2, 2, 0}, 2, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        Vec3 got = MyUtils::CalculateInterceptCourse(c.target, c.targetSpeed, c.interceptor, c.speed);
+        Vec3 got = CalculateInterceptCourse(c.target, c.targetSpeed, c.interceptor, c.speed);
         EXPECT_NEAR(got.x, c.course.x, 1e-5) << c.what;
         EXPECT_NEAR(got.y, c.course.y, 1e-5) << c.what;
         EXPECT_NEAR(got.z, c.course.z, 1e-5) << c.what;
@@ -45,7 +45,7 @@ TEST(InterceptCourse, MeetsTheTargetOrAnswersZeroWhenItCannot) {
 TEST(InterceptCourse, TheCourseHasThePlayersSpeedAndReachesTheBallsPath) {
     const Vec3 target{3, 4, 0}, speed{1.5f, -0.5f, 0}, from{-2, -1, 0};
     const float s = 2.5f;
-    Vec3 c = MyUtils::CalculateInterceptCourse(target, speed, from, s);
+    Vec3 c = CalculateInterceptCourse(target, speed, from, s);
     ASSERT_NEAR(length(c), s, 1e-4);
     // Running at c, the player is where the ball is at some moment t > 0.
     float t = (target.x - from.x) / (c.x - speed.x);

@@ -96,7 +96,6 @@ TEST_F(SceneData, TheCameraKeepsTenUnitsAcrossTheScreen) {
 
 TEST_F(SceneData, TheMainSceneHoldsTheDirectorSwitchedOff) {
     d.reset();
-    MyUtils::teamNames = MyUtils::allTeamNames();
     Driver main(dir, 1, kMainScene);
     main.start();
     ASSERT_NE(MatchEvent::ev(), nullptr);
@@ -194,7 +193,6 @@ TEST_F(RunnerCommands, AutoplayPlaysEveryEventThatComes) {
 
 // The positions of everybody after the same seed and the same kick.
 std::vector<float> playOnce(const std::string& dir, uint64_t seed) {
-    MyUtils::teamNames = MyUtils::allTeamNames();
     Driver d(dir, seed, kMiniGameScene);
     d.start();
     auto* starter = d.find("MiniGameMenu")->getComponent<MiniGameStarter>();

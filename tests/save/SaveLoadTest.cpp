@@ -135,7 +135,7 @@ TEST_F(SaveLoadTest, ReloadContinuesTheSameCareer) {
     playToSeasonTwoDaySeventeen();
     ASSERT_EQ(game->season, 2);
     ASSERT_EQ(game->day, 17);
-    const nlohmann::ordered_json before = careerState();
+    const nlohmann::ordered_json before = careerState(game.get());
     const std::string bytes = readFile(dir / "savefile.gd");
     const auto savedPerGame = game->leagues[0]->perGame;
 
@@ -144,7 +144,7 @@ TEST_F(SaveLoadTest, ReloadContinuesTheSameCareer) {
     EXPECT_FALSE(std::filesystem::exists(dir / "savefile.gd.tmp")) << "the last run's temporary file goes";
     EXPECT_EQ(mainScreen.shows, 1);
     EXPECT_FALSE(newGameScreen.activeSelf());
-    EXPECT_EQ(careerState(), before);
+    EXPECT_EQ(careerState(game.get()), before);
     EXPECT_EQ(game->leagues[0]->perGame, savedPerGame);
 
     // One object per club: the league's entry, the fixtures, the contract and currentTeam.
@@ -322,7 +322,7 @@ TEST_F(SaveLoadTest, ALoadedNameThatIsNotUtf8IsRepaired) {
         EXPECT_TRUE(utf8::valid(game->player->playerName));
         EXPECT_EQ(game->player->playerName.substr(0, 3), "Kai");
         EXPECT_EQ(game->player->playerName.back(), '!');
-        EXPECT_NO_THROW(careerState().dump());
+        EXPECT_NO_THROW(careerState(game.get()).dump());
         EXPECT_TRUE(logHas(Log::take(), "Save repaired: 2 texts that were not valid UTF-8"));
     }
 }

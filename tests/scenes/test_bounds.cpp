@@ -3,7 +3,6 @@
 // controls (buttons, fields, lists) overlap unless a panel drawn over one covers the other.
 // The walk shows each layer alone, then every switched-off part of it (panels, notes, marks),
 // so screens still to come are held to it too.
-#include "core/MyUtils.h"
 #include "engine/Driver.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -152,7 +151,6 @@ TEST_P(Bounds, EveryObjectInsideItsParentAndNoControlsOverlap) {
     std::vector<std::string> walked;
     for (const std::string& name : Engine::sceneNames()) {
         SCOPED_TRACE(name);
-        MyUtils::teamNames = MyUtils::allTeamNames();
         Driver d(dir + "/" + name, 1, name);
         d.start();
         ASSERT_NE(d.scene(), nullptr);

@@ -5,7 +5,6 @@
 // so the rule holds for screens that are still to come: the walk shows each layer of each
 // scene in turn, then every switched-off part of it (panels, marks, notes) one at a time.
 #include "core/Game.h"
-#include "core/MyUtils.h"
 #include "engine/Draw.h"
 #include "engine/Driver.h"
 #include "engine/Fonts.h"
@@ -257,7 +256,6 @@ TEST_F(Look, EveryTextReadsAndEveryControlStandsOut) {
     std::vector<std::string> walked;
     for (const std::string& name : Engine::sceneNames()) {
         SCOPED_TRACE(name);
-        MyUtils::teamNames = MyUtils::allTeamNames();
         Driver d(dir + "/" + name, 1, name);
         d.start();
         ASSERT_NE(d.scene(), nullptr);

@@ -2,7 +2,6 @@
 // The real main scene, headless, in a fresh data directory, driven by object paths the way a
 // user taps; plus direct access to the career for setting up a situation quickly.
 #include "core/Game.h"
-#include "core/MyUtils.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -23,7 +22,6 @@ protected:
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         dir = tmpl;
         Log::setEcho(false);
-        MyUtils::teamNames = MyUtils::allTeamNames();
         registerGameScenes();
         // Ads only where a test is about them: elsewhere an interstitial after a match would
         // stand over the screen the test goes on with.

@@ -40,7 +40,7 @@ TEST_F(AdRewards, BeforeAMatchTheVideoLeadsOnToThePreGameAndTheBackKeyStillClose
     ASSERT_TRUE(d->until("LowEnergyScreen/watchAdEnergy", 5, &why)) << why;
     tap("LowEnergyScreen/watchAdEnergy");
     d->wait(15.5f);
-    // The reward closed the low-energy screen, whose follow-up opened the pre-game under the ad.
+    // The reward closed the low-energy screen, which gave its place to the pre-game under the ad.
     EXPECT_FLOAT_EQ(player().energy, 100);
     EXPECT_TRUE(d->visible("PreGameScreen/showTable"));
     ASSERT_TRUE(d->visible("AdOverlay/closeAd"));

@@ -263,7 +263,7 @@ TEST_F(MainFlow, TheTableHasThreeFormsAndContinueLeadsOn) {
 
     // After the match: "Continue" to the main screen, or to the season review at its end.
     auto* table = d->find("TableScreen")->getComponent<TableScreen>();
-    table->Show(false, false);
+    table->setForm(false, false).Show();
     expectText("TableScreen/buttonText", "Continue");
     EXPECT_FALSE(d->visible("TableScreen/backButton"));
     tap("TableScreen/lowerRightButton");
@@ -272,7 +272,7 @@ TEST_F(MainFlow, TheTableHasThreeFormsAndContinueLeadsOn) {
     game().day = 200;
     ASSERT_TRUE(game().currentLeague->isEndOfSeason());
     game().mainScreen->Hide();
-    table->Show(false, false);
+    table->setForm(false, false).Show();
     tap("TableScreen/lowerRightButton");
     EXPECT_TRUE(d->visible("EndOfSeasonScreen"));
     EXPECT_FALSE(d->visible("MainScreen"));

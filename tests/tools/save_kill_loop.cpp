@@ -5,7 +5,6 @@
 //   save_kill_loop check DIR  prints "SEASON DAY" of the save in DIR and exits 0, or prints
 //                             why it is not a whole career and exits 1
 #include "core/Game.h"
-#include "core/MyUtils.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -20,7 +19,6 @@
 namespace {
 int loop() {
     Random::seedFromClock();
-    MyUtils::teamNames = MyUtils::allTeamNames();
     Game game;
     game.awake();
     SaveLoad saver;

@@ -29,7 +29,7 @@ LowEnergyScreen* buildLowEnergy(Scene& scene) {
     Button* close =
         kit::top(kit::button(c, "Hide", "Close", kit::Style::Secondary), 660, kit::kButtonHeight, 60, 60);
     s->closeButtonText = caption(close, "closeButtonText");
-    bind(close, s, &LowEnergyScreen::Hide);
+    bind(close, s, &LowEnergyScreen::close);
     return s;
 }
 

@@ -46,9 +46,7 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     energy->getComponent<Image>()->raycastTarget = true;
     kit::stretch(kit::image(energy, "Face", t.panel, 28 - kit::kEdge), kit::kEdge, kit::kEdge, kit::kEdge,
                  kit::kEdge);
-    energy->addComponent<Button>()->addListener([] {
-        if (LowEnergyScreenBase* low = LowEnergyScreenBase::ui()) low->Show(false);
-    });
+    bind(energy->addComponent<Button>(), s, &MainScreen::showEarnEnergy);
     Label* energyCaption = kit::caption(energy, "EnergyCaption", "Energy");
     s->energyText = kit::label(energy, "energyText", "", kit::kBody, TextAlign::Right);
     // The panel is a button: the mark says so.

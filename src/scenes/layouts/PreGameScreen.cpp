@@ -1,6 +1,6 @@
 #include "scenes/layouts/Layouts.h"
 
-#include "screens/PreGameScreen.h"
+#include "matchday/PreGameScreen.h"
 
 namespace layouts {
 PreGameScreen* buildPreGame(Scene& scene) {

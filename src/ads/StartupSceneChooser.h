@@ -6,8 +6,9 @@
 #include <string>
 
 // The start-up scene's only job: choose the scene that follows it. Until the consent question
-// has been answered (either way) that is the consent scene, afterwards the game.
-class loading : public ComponentOf<loading> {
+// has been answered (either way) that is the consent scene, afterwards the game. Its object
+// keeps the start-up scene's old name, "loading".
+class StartupSceneChooser : public ComponentOf<StartupSceneChooser> {
 public:
     std::string mainScene = "Main";
     std::string consentScene = "GDPR";

@@ -1,17 +1,22 @@
-#include "screens/PreGameScreen.h"
+#include "matchday/PreGameScreen.h"
 
 #include "core/Game.h"
 #include "engine/Wiring.h"
 #include "screens/TableScreen.h"
 
+#include <cassert>
+
 void PreGameScreen::wire(Wiring& w) const {
-    w("leagueNameText", leagueNameText)("gamePanelTemplate", gamePanelTemplate)(
+    w("game", game)("leagueNameText", leagueNameText)("gamePanelTemplate", gamePanelTemplate)(
         "gamePanelHolder", gamePanelHolder)("tableScreen", tableScreen);
 }
 
+unsigned long long PreGameScreen::viewStamp() const {
+    return game ? game->changes() : 0;
+}
+
 void PreGameScreen::generateView() {
-    Game* game = Game::game();
-    if (!game || !game->currentLeague) return;
+    assert(game->currentLeague && "a match day belongs to a running career");
     leagueNameText->text = game->currentLeague->leagueName;
     League::Matches today = game->currentLeague->getTodaysMatches();
     gamePanelHolder->destroyChildren();
@@ -35,6 +40,5 @@ void PreGameScreen::generateView() {
 }
 
 void PreGameScreen::showTable() {
-    Hide();
-    tableScreen->Show(true, false);
+    replaceWith(tableScreen->setForm(true, false));
 }
