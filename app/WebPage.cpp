@@ -19,7 +19,8 @@
 extern "C" {
 void pitchlife_mount_save(const char* dir);
 int pitchlife_save_loaded();
-void pitchlife_persist();
+void pitchlife_persist(const char* path);
+void pitchlife_log(int priority, const char* text);
 void pitchlife_show_keyboard(int on);
 void pitchlife_frame_presented();
 }
@@ -76,7 +77,11 @@ void WebPage::prepare() {
     pitchlife_mount_save(kSaveDir);
     Platform::setDataDir(kSaveDir);
     // Every replaced file is copied to the browser's storage, so a reload finds the same day.
-    Platform::onFileReplaced([](const std::string&) { pitchlife_persist(); });
+    Platform::onFileReplaced([](const std::string& path) { pitchlife_persist(path.c_str()); });
+    // Log lines reach the console at their level, not all as warnings (SDL writes to stderr).
+    SDL_LogSetOutputFunction(
+        [](void*, int, SDL_LogPriority priority, const char* message) { pitchlife_log(priority, message); },
+        nullptr);
 }
 
 void WebPage::run(Engine& engine, SdlRenderer& draw, std::function<void()> start,
