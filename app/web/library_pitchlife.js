@@ -141,6 +141,66 @@ mergeInto(LibraryManager.library, {
     else console.info(text);
   },
 
+  // The game's own pages (privacy.html) in this tab, whose pagehide stores what is pending;
+  // other addresses in a new tab that cannot reach back into this one.
+  pitchlife_open_url: function (urlPtr, sameTab) {
+    var url = UTF8ToString(urlPtr);
+    if (sameTab) {
+      location.assign(url);
+      return 1;
+    }
+    window.open(url, '_blank', 'noopener'); // answers null with noopener, opened or not
+    return 1;
+  },
+
+  // The save file handed out as a download.
+  pitchlife_download: function (namePtr, data, size) {
+    try {
+      var blob = new Blob([HEAPU8.slice(data, data + size)], { type: 'application/octet-stream' });
+      var a = document.createElement('a');
+      a.href = URL.createObjectURL(blob);
+      a.download = UTF8ToString(namePtr);
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(a.href); }, 60000);
+      return 1;
+    } catch (e) {
+      console.warn('The download could not start: ' + e);
+      return 0;
+    }
+  },
+
+  // The browser's file picker (the tap that asked is still a user gesture for it); the answer
+  // goes to pitchlifeFilePicked: the bytes, or nothing.
+  pitchlife_pick_file__deps: ['malloc', 'free'],
+  pitchlife_pick_file: function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.gd,application/octet-stream';
+    var answered = false;
+    var answer = function (bytes, ok) {
+      if (answered) return;
+      answered = true;
+      var p = 0;
+      if (bytes) {
+        p = _malloc(Math.max(1, bytes.length));
+        HEAPU8.set(bytes, p);
+      }
+      Module['_pitchlifeFilePicked'](p, bytes ? bytes.length : 0, ok ? 1 : 0);
+      if (p) _free(p);
+    };
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      if (!file) return answer(null, false);
+      // Far larger than a career: not read at all.
+      if (file.size > (16 << 20)) return answer(null, true);
+      file.arrayBuffer().then(function (b) { answer(new Uint8Array(b), true); }, function () { answer(null, true); });
+    });
+    input.addEventListener('cancel', function () { answer(null, false); });
+    input.click();
+  },
+
   pitchlife_show_keyboard: function (on) {
     if (Module['onKeyboard']) Module['onKeyboard'](!!on);
   },

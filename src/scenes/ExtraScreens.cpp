@@ -2,6 +2,7 @@
 
 #include "ads/RewardedAdsButton.h"
 #include "core/Game.h"
+#include "scenes/CareerTransferLayout.h"
 #include "scenes/Kit.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/SettingsScreen.h"
@@ -283,7 +284,7 @@ EndOfSeasonScreen* buildEndOfSeason(Scene& scene) {
 
 // --- settings -------------------------------------------------------------------------------
 
-SettingsScreen* buildSettings(Scene& scene) {
+SettingsScreen* buildSettings(Scene& scene, CareerTransfer** transfer) {
     const kit::Theme& t = kit::theme();
     GameObject* root = kit::screen(scene, "SettingsScreen");
     auto* s = root->addComponent<SettingsScreen>();
@@ -302,6 +303,8 @@ SettingsScreen* buildSettings(Scene& scene) {
     Button* start = kit::button(card->gameObject(), "checkStartNewGame", "Start new career", Style::Danger);
     kit::top(start, 330, kit::kButtonHeight, 48, 48);
     bind(start, [s] { s->checkStartNewGame(); });
+    // The career as a file, below.
+    *transfer = buildCareerTransfer(root, kit::kHeaderHeight + 80 + 520 + 40);
 
     kit::Panel confirm = kit::panel(root, "confirmStartNewGameObj", 940, 640);
     s->confirmStartNewGameObj = confirm.root;
@@ -327,6 +330,6 @@ ExtraScreens buildExtraScreens(Scene& scene, const gamedata::EnergyFills& fills)
     x.shop = buildShop(scene);
     x.stats = buildStats(scene);
     x.endOfSeason = buildEndOfSeason(scene);
-    x.settings = buildSettings(scene);
+    x.settings = buildSettings(scene, &x.transfer);
     return x;
 }

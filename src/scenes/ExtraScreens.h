@@ -2,6 +2,7 @@
 #include "engine/Scene.h"
 #include "scenes/GameData.h"
 #include "scenes/Kit.h"
+#include "save/CareerTransfer.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
@@ -17,6 +18,7 @@ struct ExtraScreens {
     StatsScreen* stats = nullptr;
     EndOfSeasonScreen* endOfSeason = nullptr;
     SettingsScreen* settings = nullptr;
+    CareerTransfer* transfer = nullptr; // on the settings screen; the main scene links its game
 };
 
 ExtraScreens buildExtraScreens(Scene& scene, const gamedata::EnergyFills& fills);

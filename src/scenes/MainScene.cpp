@@ -443,6 +443,7 @@ void buildMainScene(Scene& scene) {
 
     ExtraScreens extra = buildExtraScreens(scene, fills);
     main->settingsScreen = extra.settings;
+    extra.transfer->game = game;
     main->shopScreen = extra.shop;
     main->statsScreen = extra.stats;
     main->endOfSeasonScreen = extra.endOfSeason;
