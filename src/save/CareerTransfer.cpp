@@ -104,7 +104,9 @@ void CareerTransfer::picked(HostFiles::Picked file) {
     }
     if (d.verdict != SaveLoad::Verdict::Whole || !d.save) {
         Log::write("career import refused: " + d.why);
-        tell(d.foreign ? "That file is not a Pitchlife career. Your career is unchanged."
+        // Anything without our header is not a career at all, an empty file too.
+        const bool foreign = d.foreign || file.bytes->rfind("PLSV", 0) != 0;
+        tell(foreign ? "That file is not a Pitchlife career. Your career is unchanged."
                        : "That career file is damaged. Your career is unchanged.",
              true);
         return;
