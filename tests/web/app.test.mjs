@@ -6,10 +6,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { root, site, shots, serve, launch, phonePage, query, reads, touch, shot, open, saved, newCareer,
+import { root, site, shots, serve, launch, phonePage, query, until, reads, touch, shot, open, saved, newCareer,
          careerOnScreen, storedSave } from './page.mjs';
 
 mkdirSync(shots, { recursive: true });
@@ -212,6 +212,89 @@ test('held sideways, the page asks for the phone upright', async () => {
     const text = await page.evaluate(() => document.getElementById('turn').innerText);
     assert.match(text, /Turn your phone upright/);
     await shot(page, 'app-landscape');
+  } finally {
+    await close();
+    host.server.kill();
+  }
+  assert.deepEqual(problems, [], 'errors on the page');
+});
+
+test('the career exported and imported back, a damaged file refused with the career kept', async () => {
+  const host = await serve();
+  const { browser, close } = await launch();
+  const problems = [];
+  const downloads = mkdtempSync(join(tmpdir(), 'pitchlife-downloads-'));
+  try {
+    const page = await phonePage(browser, problems);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await open(page, host.url);
+    await newCareer(page, 'Eva Export');
+    const exported = await careerOnScreen(page);
+    await touch(page, 'MainScreen/showSettingsScreen');
+    await touch(page, 'SettingsScreen/exportCareer');
+    await reads(page, 'SettingsScreen/transferText', 'Saved to your downloads as pitchlife-career.gd.');
+    const file = join(downloads, 'pitchlife-career.gd');
+    for (let i = 0; i < 100 && !existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+    assert.equal(readFileSync(file).toString('base64'), await storedSave(page), 'the download is not the save');
+    await shot(page, 'app-exported');
+
+    // A day later, first a damaged copy, then the file as it was exported.
+    await touch(page, 'SettingsScreen/pressBack');
+    await touch(page, 'MainScreen/nextDay');
+    await reads(page, 'MainScreen/eventText3', 'IN 2 DAYS');
+    await saved(page);
+    const later = await careerOnScreen(page);
+    const laterSave = await storedSave(page);
+    const damaged = join(downloads, 'damaged.gd');
+    const bytes = readFileSync(file);
+    bytes[bytes.length - 3] ^= 0x5a;
+    writeFileSync(damaged, bytes);
+    const pick = async (path) => {
+      const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
+                                           touch(page, 'SettingsScreen/importCareer')]);
+      await chooser.accept([path]);
+    };
+    await touch(page, 'MainScreen/showSettingsScreen');
+    await pick(damaged);
+    await reads(page, 'SettingsScreen/transferText', 'That career file is damaged. Your career is unchanged.');
+    await shot(page, 'app-import-refused');
+    assert.equal(await storedSave(page), laterSave);
+
+    await pick(file);
+    await touch(page, 'SettingsScreen/confirmImportObj/confirmImport');
+    await until(page, 'does not say the career came in', (p) => Module.pitchlife.query(p).text?.startsWith('Imported: Eva Export'),
+                'SettingsScreen/transferText');
+    await saved(page);
+    await touch(page, 'SettingsScreen/pressBack');
+    assert.deepEqual(await careerOnScreen(page), exported, 'the imported career');
+    assert.notDeepEqual(exported, later);
+    // And it is the one stored: a reload brings it back.
+    await open(page, host.url);
+    assert.deepEqual(await careerOnScreen(page), exported, 'the imported career after a reload');
+  } finally {
+    await close();
+    host.server.kill();
+    rmSync(downloads, { recursive: true, force: true });
+  }
+  assert.deepEqual(problems, [], 'errors on the page');
+});
+
+test("the notice's privacy link opens the game's own page in the same tab, with a way back", async () => {
+  const host = await serve();
+  const { browser, close } = await launch();
+  const problems = [];
+  try {
+    const page = await phonePage(browser, problems);
+    await open(page, host.url);
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), touch(page, 'GDPR/mainPanel/onPLClick')]);
+    assert.equal(new URL(page.url()).pathname, '/privacy.html');
+    const text = await page.evaluate(() => document.body.innerText);
+    for (const point of [/career/i, /consent|answer/i, /this device/i, /ads/i]) assert.match(text, point);
+    await shot(page, 'app-privacy');
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.tap('#back')]);
+    await page.waitForFunction(() => Module.pitchlife.firstFrameMs > 0, { timeout: 30000 });
+    await touch(page, 'GDPR/mainPanel/onYesClick'); // the question, still unanswered
   } finally {
     await close();
     host.server.kill();
