@@ -25,12 +25,32 @@ mergeInto(LibraryManager.library, {
       s.stopped = true;
       _emscripten_pause_main_loop();
     };
+    var loaded = function () {
+      s.loaded = true;
+      Module['saveState'] = 'idle';
+    };
     var load = function () {
       if (s.stopped) return;
-      FS.syncfs(true, function (e) {
-        if (e) console.warn('The saved career could not be read from this browser (' + e + '); it is kept for this visit only.');
-        s.loaded = true;
-        Module['saveState'] = 'idle';
+      // The page read the records early (index.html); they go into the folder as IDBFS would
+      // put them, folders before their files.
+      Promise.resolve(Module['pitchlifeStored']).then(function (entries) {
+        if (entries) {
+          try {
+            entries.sort(function (a, b) { return a[0] < b[0] ? -1 : a[0] > b[0] ? 1 : 0; });
+            entries.forEach(function (e) {
+              if (e[0] === s.dir || e[0].indexOf(s.dir + '/') === 0) {
+                IDBFS.storeLocalEntry(e[0], e[1], function (err) { if (err) throw err; });
+              }
+            });
+            return loaded();
+          } catch (err) {
+            // read again below
+          }
+        }
+        FS.syncfs(true, function (e) {
+          if (e) console.warn('The saved career could not be read from this browser (' + e + '); it is kept for this visit only.');
+          loaded();
+        });
       });
     };
     Promise.resolve(Module['pitchlifeReady']).then(load);
