@@ -5,7 +5,10 @@
 // A new build never mixes with a running one: its worker fills its own cache (each file
 // checked against the digest the build wrote down, so a host that changed again meanwhile
 // cannot slip in a file of a third build) and then waits. The page hands over to it at its next
-// start, before the game runs (app/web/index.html), and only then are older caches dropped.
+// start, before the game runs (app/web/index.html). A page that still runs an older build
+// (it started just as the new worker took over) gets that build's files from that build's
+// cache: every game file's name carries its digest, so a name is never two files. The older
+// caches go once a page of this build has shown its first frame.
 // The career is not in these caches: it stays in IndexedDB across builds.
 const BUILD = '%BUILD%';
 const FILES = %FILES%; // name -> SHA-256 in hex, of every file of the build
@@ -39,15 +42,19 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over') self.skipWaiting();
+  // A page of this build is running: no page needs an older build's files any more.
+  const files = event.data?.started;
+  if (Array.isArray(files) && files.every((f) => Object.hasOwn(FILES, f))) {
+    event.waitUntil((async () => {
+      for (const name of await caches.keys()) {
+        if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
+      }
+    })());
+  }
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil((async () => {
-    for (const name of await caches.keys()) {
-      if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
-    }
-    await self.clients.claim();
-  })());
+  event.waitUntil(self.clients.claim());
 });
 
 self.addEventListener('fetch', (event) => {
@@ -58,7 +65,12 @@ self.addEventListener('fetch', (event) => {
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   let name = url.pathname.slice(scope.pathname.length);
   if (name === '' && request.mode === 'navigate') name = 'index.html';
-  if (!Object.hasOwn(FILES, name)) return; // not ours: the network as usual
+  if (!Object.hasOwn(FILES, name)) {
+    // An older build's game file, for a page of that build that is still running.
+    if (!HASHED.test(name)) return; // not ours: the network as usual
+    event.respondWith(caches.match(request).then((cached) => cached || fetch(request)));
+    return;
+  }
   event.respondWith((async () => {
     const cached = await caches.open(CACHE).then((cache) => cache.match(name));
     return cached || fetch(request);
