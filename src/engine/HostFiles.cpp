@@ -92,7 +92,8 @@ void setFolder(const std::string& dir) {
 std::string folder() {
     if (!state().folder.empty()) return state().folder;
     std::error_code ec;
-    if (const char* d = std::getenv("XDG_DOWNLOAD_DIR"); d && *d && std::filesystem::is_directory(d, ec)) return d;
+    if (const char* d = std::getenv("XDG_DOWNLOAD_DIR"); d && *d && std::filesystem::is_directory(d, ec))
+        return d;
     if (const char* home = std::getenv("HOME"); home && *home) {
         std::string downloads = join(home, "Downloads");
         if (std::filesystem::is_directory(downloads, ec)) return downloads;

@@ -55,9 +55,10 @@ void Platform::setDataDir(const std::string& dir) {
 bool Platform::isOwnPage(const std::string& url) {
     // A plain file name: no folder, no scheme, nothing that climbs out of the assets.
     return url.size() > 5 && url.size() < 64 && url.compare(url.size() - 5, 5, ".html") == 0 &&
-           std::all_of(url.begin(), url.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
-           }) &&
+           std::all_of(url.begin(), url.end(),
+                       [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+                       }) &&
            url.find("..") == std::string::npos;
 }
 

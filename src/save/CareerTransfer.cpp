@@ -14,7 +14,8 @@ constexpr Color kTextColour = Color::hex(0xF1F5EE);
 constexpr Color kBadColour = Color::hex(0xFFAB91);
 
 std::string whoseCareer(const GameSave& save) {
-    std::string who = save.player && !save.player->playerName.empty() ? save.player->playerName : "A footballer";
+    std::string who =
+        save.player && !save.player->playerName.empty() ? save.player->playerName : "A footballer";
     if (save.currentTeam) who += " of " + save.currentTeam->teamName;
     return who + ", season " + std::to_string(save.season + 1);
 }
@@ -48,8 +49,9 @@ void CareerTransfer::showStorage() {
                                                  : "Your career is saved on this computer.";
         break;
     case HostFiles::Kept::MayBeCleared:
-        storageText->text = "This browser may clear your career when it runs short of space. Export a copy to "
-                            "keep it safe.";
+        storageText->text =
+            "This browser may clear your career when it runs short of space. Export a copy to "
+            "keep it safe.";
         break;
     case HostFiles::Kept::Unknown:
         storageText->text = "Your career is kept in this browser.";
@@ -92,14 +94,16 @@ void CareerTransfer::importCareer() {
 
 void CareerTransfer::picked(HostFiles::Picked file) {
     if (!file.bytes) {
-        tell(file.why.empty() ? "No file was picked: your career is unchanged." : file.why, !file.why.empty());
+        tell(file.why.empty() ? "No file was picked: your career is unchanged." : file.why,
+             !file.why.empty());
         return;
     }
     SaveLoad::Decoded d = SaveLoad::read(*file.bytes);
     if (d.verdict == SaveLoad::Verdict::Newer) {
-        tell("That career comes from a newer version of Pitchlife. Update the game to play it; your career is "
-             "unchanged.",
-             true);
+        tell(
+            "That career comes from a newer version of Pitchlife. Update the game to play it; your career is "
+            "unchanged.",
+            true);
         return;
     }
     if (d.verdict != SaveLoad::Verdict::Whole || !d.save) {
@@ -107,7 +111,7 @@ void CareerTransfer::picked(HostFiles::Picked file) {
         // Anything without our header is not a career at all, an empty file too.
         const bool foreign = d.foreign || file.bytes->rfind("PLSV", 0) != 0;
         tell(foreign ? "That file is not a Pitchlife career. Your career is unchanged."
-                       : "That career file is damaged. Your career is unchanged.",
+                     : "That career file is damaged. Your career is unchanged.",
              true);
         return;
     }

@@ -21,8 +21,8 @@ public:
 
     void wire(Wiring& w) const override;
     Ref<Game> game;
-    Ref<Label> storageText;      // whether the device keeps the career
-    Ref<Label> transferText;     // what the last export or import did
+    Ref<Label> storageText;  // whether the device keeps the career
+    Ref<Label> transferText; // what the last export or import did
     Ref<GameObject> confirmImportObj;
     Ref<Label> confirmImportText; // whose career would come in
 

@@ -42,7 +42,8 @@ CareerTransfer* buildCareerTransfer(GameObject* screen, float y) {
     whose->wrap = true;
     whose->color = t.textDim;
     c->confirmImportText = whose;
-    kit::Choices ch = kit::choices(confirm, "cancelImport", "Cancel", "confirmImport", "Replace", kit::Style::Danger);
+    kit::Choices ch =
+        kit::choices(confirm, "cancelImport", "Cancel", "confirmImport", "Replace", kit::Style::Danger);
     ch.cancel->addListener([c] { c->cancelImport(); });
     ch.ok->addListener([c] { c->confirmImport(); });
     return c;

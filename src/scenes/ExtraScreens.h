@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/Scene.h"
+#include "save/CareerTransfer.h"
 #include "scenes/GameData.h"
 #include "scenes/Kit.h"
-#include "save/CareerTransfer.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"

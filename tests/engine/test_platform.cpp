@@ -240,9 +240,15 @@ TEST(PlatformBrowser, TheGamesOwnPagesAreFileNamesAloneAndNothingThatLeavesTheAs
         const char* url;
         bool own;
     } cases[] = {
-        {"privacy.html", true},          {"privacy-2.html", true},     {"privacy", false},
-        {"../privacy.html", false},      {"docs/privacy.html", false}, {"/etc/privacy.html", false},
-        {"file:///privacy.html", false}, {"..html", false},            {"Privacy.html", false},
+        {"privacy.html", true},
+        {"privacy-2.html", true},
+        {"privacy", false},
+        {"../privacy.html", false},
+        {"docs/privacy.html", false},
+        {"/etc/privacy.html", false},
+        {"file:///privacy.html", false},
+        {"..html", false},
+        {"Privacy.html", false},
         {".html", false},
     };
     for (const Case& c : cases) {

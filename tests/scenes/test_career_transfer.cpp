@@ -111,8 +111,10 @@ TEST_F(CareerTransferTest, AFileThatIsNoGoodCareerIsRefusedAndTheCareerKept) {
         const char* told;
     } cases[] = {
         {"a damaged byte", flipped, "That career file is damaged. Your career is unchanged."},
-        {"cut short", good.substr(0, good.size() / 2), "That career file is damaged. Your career is unchanged."},
-        {"not ours", std::string("PK\x03\x04 a zip archive"), "That file is not a Pitchlife career. Your career is unchanged."},
+        {"cut short", good.substr(0, good.size() / 2),
+         "That career file is damaged. Your career is unchanged."},
+        {"not ours", std::string("PK\x03\x04 a zip archive"),
+         "That file is not a Pitchlife career. Your career is unchanged."},
         {"empty", std::string(), "That file is not a Pitchlife career. Your career is unchanged."},
         {"a newer version", SaveLoad::wrapPayload(payload, SaveLoad::kFormatVersion + 1),
          "That career comes from a newer version of Pitchlife. Update the game to play it; your career is "
