@@ -28,7 +28,7 @@ Handlers computer() {
         if (why) *why = error;
         return std::string();
     };
-    h.take = [](const std::string& name, std::function<void(Picked)> done) {
+    h.take = [](const std::string& name, const std::function<void(Picked)>& done) {
         std::string path = join(folder(), name);
         std::string bytes;
         AtomicFile::Result r = AtomicFile::read(path, kMaxFile, bytes);

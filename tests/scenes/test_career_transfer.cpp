@@ -29,7 +29,7 @@ protected:
             handedOut = std::string(bytes);
             return "/picked/" + name;
         };
-        h.take = [this](const std::string&, std::function<void(HostFiles::Picked)> done) {
+        h.take = [this](const std::string&, const std::function<void(HostFiles::Picked)>& done) {
             done(HostFiles::Picked{next, ""});
         };
         HostFiles::setHandlers(std::move(h));
