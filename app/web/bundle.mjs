@@ -4,7 +4,7 @@
 // .data), so a host may keep them for a year; index.html names them. Beside them: the manifest,
 // the icons (drawn by icons.mjs), the privacy page, the offline worker (sw.js, named by the
 // build) and a gzip and a brotli copy of every file worth compressing, for a host that serves
-// precompressed files (tools/serve.mjs does). Files of earlier builds are removed.
+// precompressed files (tools/serve.mjs does). Files of earlier builds are removed (nothing else).
 // --label marks a build apart from an otherwise equal one (tests make a "next build" with it).
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -110,8 +110,10 @@ for (const [name, data] of out) {
   }
 }
 writeFileSync(iconStamp, sha(iconSource));
+// Only what a build of ours writes goes: the folder may hold other things.
+const ours = /^(pitchlife\.[0-9a-f]{10}\.(js|wasm|data)|index\.html|sw\.js|manifest\.webmanifest|privacy\.html|favicon\.ico|icon-[a-z0-9-]+\.png|apple-touch-icon\.png|pitchlife\.(js|wasm|data))(\.(br|gz))?$/;
 for (const name of readdirSync(opts.to)) {
-  if (!keep.has(name)) rmSync(join(opts.to, name), { recursive: true, force: true });
+  if (!keep.has(name) && ours.test(name)) rmSync(join(opts.to, name), { force: true });
 }
 const size = (n) => statSync(join(opts.to, n)).size;
 const total = (ext) => Object.values(game).reduce((s, n) => s + (existsSync(join(opts.to, `${n}.${ext}`)) ? size(`${n}.${ext}`) : 0), 0);
