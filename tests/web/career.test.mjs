@@ -5,7 +5,7 @@
 //   bash tools/test.sh web   (builds build/web/ first);  PITCHLIFE_CHROMIUM=PATH picks the browser
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, rmSync, existsSync, statSync } from 'node:fs';
+import { mkdirSync, existsSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { site, shots, phone, serve, launch, phonePage, query, visible, reads, touch, shot, open } from './page.mjs';
 
@@ -13,7 +13,6 @@ const keyboardFocused = (page) => page.evaluate(() => document.activeElement?.id
 
 test('a new career played by touches comes back after a reload', async (t) => {
   assert.ok(existsSync(join(site, 'index.html')), 'build/web/ is not built (bash tools/web.sh)');
-  rmSync(shots, { recursive: true, force: true });
   mkdirSync(shots, { recursive: true });
   const { server, url } = await serve();
   const { browser, close } = await launch();
