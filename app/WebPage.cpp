@@ -2,6 +2,7 @@
 
 #include "engine/Driver.h"
 #include "engine/Engine.h"
+#include "engine/HostFiles.h"
 #include "engine/Platform.h"
 #include "engine/SdlRenderer.h"
 #include "engine/UI.h"
@@ -14,12 +15,18 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // app/web/library_pitchlife.js
 extern "C" {
 void pitchlife_mount_save(const char* dir);
 int pitchlife_save_loaded();
-void pitchlife_persist();
+void pitchlife_persist(const char* path);
+void pitchlife_log(int priority, const char* text);
+int pitchlife_open_url(const char* url, int sameTab);
+int pitchlife_storage_kept();
+int pitchlife_download(const char* name, const char* data, int size);
+void pitchlife_pick_file();
 void pitchlife_show_keyboard(int on);
 void pitchlife_frame_presented();
 }
@@ -33,6 +40,8 @@ struct Page {
     std::function<void()> start, frame;
     bool started = false, presented = false;
     double lastFrame = 0;
+    // Waits for the browser's file picker.
+    std::function<void(HostFiles::Picked)> picked;
 };
 Page& page() {
     static Page p;
@@ -76,7 +85,41 @@ void WebPage::prepare() {
     pitchlife_mount_save(kSaveDir);
     Platform::setDataDir(kSaveDir);
     // Every replaced file is copied to the browser's storage, so a reload finds the same day.
-    Platform::onFileReplaced([](const std::string&) { pitchlife_persist(); });
+    Platform::onFileReplaced([](const std::string& path) { pitchlife_persist(path.c_str()); });
+    // The game's own pages open in this tab (they lead back to the game); other addresses in
+    // a new one, so the game stays where it was.
+    Platform::setURLOpener([](const std::string& url) {
+        return pitchlife_open_url(url.c_str(), Platform::isOwnPage(url) ? 1 : 0) != 0;
+    });
+    // Files in and out through the browser: a download, the file picker; and whether the
+    // browser keeps the storage for good (asked once there is a career).
+    HostFiles::Handlers files;
+    files.browser = true;
+    files.kept = [] {
+        switch (pitchlife_storage_kept()) {
+        case 1:
+            return HostFiles::Kept::ForGood;
+        case 2:
+            return HostFiles::Kept::MayBeCleared;
+        default:
+            return HostFiles::Kept::Unknown;
+        }
+    };
+    files.give = [](const std::string& name, std::string_view bytes, std::string* why) {
+        if (pitchlife_download(name.c_str(), bytes.data(), static_cast<int>(bytes.size()))) return name;
+        if (why) *why = "this browser would not download it";
+        return std::string();
+    };
+    files.take = [](const std::string&, std::function<void(HostFiles::Picked)> done) {
+        // One picker at a time: a second ask answers the first with nothing.
+        if (auto old = std::exchange(page().picked, std::move(done))) old({});
+        pitchlife_pick_file();
+    };
+    HostFiles::setHandlers(std::move(files));
+    // Log lines reach the console at their level, not all as warnings (SDL writes to stderr).
+    SDL_LogSetOutputFunction(
+        [](void*, int, SDL_LogPriority priority, const char* message) { pitchlife_log(priority, message); },
+        nullptr);
 }
 
 void WebPage::run(Engine& engine, SdlRenderer& draw, std::function<void()> start,
@@ -125,6 +168,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pitchlifeTextInput(int kind, const char* te
         push(e);
         s.remove_prefix(n);
     }
+}
+
+// The browser's file picker answered: the file's bytes, or none (cancelled, unreadable).
+extern "C" EMSCRIPTEN_KEEPALIVE void pitchlifeFilePicked(const char* data, int size, int ok) {
+    auto done = std::exchange(page().picked, nullptr);
+    if (!done) return;
+    HostFiles::Picked p;
+    if (ok && data && size >= 0)
+        p.bytes = std::string(data, static_cast<size_t>(size));
+    else if (ok)
+        p.why = "The file could not be read.";
+    done(std::move(p));
+    // Wakes the loop, which sleeps on still screens until something comes.
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
 }
 
 // Whether a touch at this canvas pixel lands on an input field: the page then focuses its

@@ -17,10 +17,17 @@ function(pitchlife_check_ad_settings)
     message(FATAL_ERROR "PITCHLIFE_AD_GAME_ID must be exactly 7 decimal digits; "
                         "the value given has ${id_length} characters or other characters than digits.")
   endif()
-  # An https address without spaces, quotes or backslashes (it becomes a string in the code).
-  if(NOT PITCHLIFE_PRIVACY_URL MATCHES "^https://[A-Za-z0-9.-]+(/[A-Za-z0-9._~:/?#@!&()*+,=%-]*)?$")
-    message(FATAL_ERROR "PITCHLIFE_PRIVACY_URL must be an https:// address without spaces or quotes, "
-                        "got \"${PITCHLIFE_PRIVACY_URL}\".")
+  # Empty: the game's own page (assets/privacy.html). Else an https address without spaces,
+  # quotes or backslashes (it becomes a string in the code).
+  if(NOT PITCHLIFE_PRIVACY_URL STREQUAL "" AND
+     NOT PITCHLIFE_PRIVACY_URL MATCHES "^https://[A-Za-z0-9.-]+(/[A-Za-z0-9._~:/?#@!&()*+,=%-]*)?$")
+    message(FATAL_ERROR "PITCHLIFE_PRIVACY_URL must be empty (the game's own privacy page) or an https:// "
+                        "address without spaces or quotes, got \"${PITCHLIFE_PRIVACY_URL}\".")
+  endif()
+  # The documentation domains answer with a placeholder page, never a policy.
+  if(PITCHLIFE_PRIVACY_URL MATCHES "^https://([A-Za-z0-9-]+\\.)*example\\.(com|net|org)(/|$)")
+    message(FATAL_ERROR "PITCHLIFE_PRIVACY_URL names a placeholder domain (example.com, .net, .org); "
+                        "leave it empty for the game's own privacy page or give the real one.")
   endif()
 endfunction()
 
@@ -38,8 +45,12 @@ set(PITCHLIFE_AD_APP_KEY "000000000000000000000000000000000000000000000000"
     CACHE STRING "The advertising SDK's application key for this build (48 hexadecimal digits)")
 set(PITCHLIFE_AD_GAME_ID "0000000" CACHE STRING "The game's identifier at the second ad service (7 digits)")
 option(PITCHLIFE_AD_TEST_MODE "The second ad service runs in test mode" ON)
-set(PITCHLIFE_PRIVACY_URL "https://example.com/privacy"
-    CACHE STRING "The privacy-policy page the consent notice opens (https)")
+# The placeholder that earlier builds kept in their caches gives way to the game's own page.
+if(PITCHLIFE_PRIVACY_URL STREQUAL "https://example.com/privacy")
+  unset(PITCHLIFE_PRIVACY_URL CACHE)
+endif()
+set(PITCHLIFE_PRIVACY_URL ""
+    CACHE STRING "The privacy-policy page the consent notice opens (https; empty: the game's own page)")
 pitchlife_check_ad_settings()
 
 # Only the settings file sees the values, so a new key rebuilds one file and nothing else

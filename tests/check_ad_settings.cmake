@@ -1,12 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
-# The configure-time check of the ad settings: the placeholders pass, every malformed value
+# The configure-time check of the ad settings: the placeholder key and id pass, every malformed value
 # stops the configure step with a message that names the setting and never repeats the value.
 set(good_key 0123456789abcdefABCDEF0123456789abcdef0123456789)
 set(good_id 1234567)
-set(good_url https://example.com/privacy)
+set(good_url https://privacy.pitchlife.app/game)
 # name;key;id;url;must pass
 set(cases
-    "placeholders|000000000000000000000000000000000000000000000000|0000000|https://example.com/privacy|1"
+    "placeholders|000000000000000000000000000000000000000000000000|0000000||1"
     "mixed-case key|${good_key}|${good_id}|${good_url}|1"
     "short key|0123456789abcdef|${good_id}|${good_url}|0"
     "long key|${good_key}0|${good_id}|${good_url}|0"
@@ -15,7 +15,12 @@ set(cases
     "id with a letter|${good_key}|123456a|${good_url}|0"
     "plain http|${good_key}|${good_id}|http://example.com/privacy|0"
     "quote in url|${good_key}|${good_id}|https://example.com/a\"b|0"
-    "empty url|${good_key}|${good_id}||0")
+    "empty url: the game's own page|${good_key}|${good_id}||1"
+    "placeholder domain|${good_key}|${good_id}|https://example.com/privacy|0"
+    "placeholder subdomain|${good_key}|${good_id}|https://www.example.org/|0"
+    "example.com only as a path|${good_key}|${good_id}|https://pitchlife.app/example.com/privacy|1"
+    "script address|${good_key}|${good_id}|javascript:alert(1)|0"
+    "file address|${good_key}|${good_id}|file:///etc/passwd|0")
 set(failed "")
 foreach(c ${cases})
   string(REPLACE "|" ";" f "${c}")

@@ -1,8 +1,18 @@
-// Serves the web build: node tools/serve.mjs [--dir DIR] [--host H] [--port P]
+// Serves the web build as a static host would: node tools/serve.mjs [--dir DIR] [--host H] [--port P]
 // 127.0.0.1:8080 unless told; --port 0 takes a free port. The first line printed is the address.
 // With --host 0.0.0.0 a phone on the same network can open one of the addresses listed.
+//
+// What a host of build/web/ needs (the README lists it too):
+// - the brotli (.br) or gzip (.gz) copy beside a file, when the browser accepts it, with
+//   Content-Encoding and Vary: Accept-Encoding;
+// - a validator (ETag here) and 304 answers;
+// - Cache-Control: a year and immutable for the files whose names carry their digest
+//   (pitchlife.<10 hex>.js/.wasm/.data), no-cache for everything else (index.html, sw.js, the
+//   manifest, icons, the privacy page), so a new build is seen at the next start;
+// - Content-Type application/wasm for .wasm (the module compiles while it downloads).
 import { createServer } from 'node:http';
-import { createReadStream, statSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { createReadStream, readFileSync, statSync } from 'node:fs';
 import { networkInterfaces } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
@@ -20,10 +30,39 @@ const root = resolve(opts.dir);
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.ico': 'image/x-icon',
+  '.svg': 'image/svg+xml',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
 };
+const HASHED = /\.[0-9a-f]{10}\.[a-z]+$/;
+const YEAR = 'public, max-age=31536000, immutable';
+
+// The digest of each file, kept while its size and time stay the same.
+const digests = new Map();
+function etag(file, st) {
+  const key = `${st.size}:${st.mtimeMs}`;
+  const known = digests.get(file);
+  if (known?.key === key) return known.tag;
+  const tag = `"${createHash('sha256').update(readFileSync(file)).digest('base64url').slice(0, 22)}"`;
+  digests.set(file, { key, tag });
+  return tag;
+}
+
+// The encodings the request accepts, best first ("br;q=0" refuses one).
+function accepted(header) {
+  const ok = new Set();
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (name && !(q && Number(q.slice(2)) === 0)) ok.add(name);
+  }
+  return ['br', 'gzip'].filter((e) => ok.has(e) || ok.has('*'));
+}
 
 const server = createServer((req, res) => {
   if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -45,15 +84,38 @@ const server = createServer((req, res) => {
     res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
     return;
   }
-  // A new build must reach the phone at the next reload.
-  res.writeHead(200, {
+  const headers = {
     'Content-Type': types[extname(file)] || 'application/octet-stream',
-    'Content-Length': st.size,
-    'Cache-Control': 'no-cache',
+    'Cache-Control': HASHED.test(file) ? YEAR : 'no-cache',
     'X-Content-Type-Options': 'nosniff',
-  });
+    'Referrer-Policy': 'no-referrer',
+    Vary: 'Accept-Encoding',
+  };
+  let body = file;
+  let tag = '';
+  for (const encoding of accepted(req.headers['accept-encoding'])) {
+    const copy = `${file}.${encoding === 'br' ? 'br' : 'gz'}`;
+    const cst = statOrNull(copy);
+    // A copy older than its file is from an earlier build: not used.
+    if (cst?.isFile() && cst.mtimeMs >= st.mtimeMs) {
+      body = copy;
+      st = cst;
+      headers['Content-Encoding'] = encoding;
+      tag = encoding;
+      break;
+    }
+  }
+  headers.ETag = etag(body, st).replace(/"$/, tag ? `-${tag}"` : '"');
+  const wanted = req.headers['if-none-match'];
+  if (wanted && wanted.split(',').some((t) => t.trim().replace(/^W\//, '') === headers.ETag)) {
+    delete headers['Content-Type'];
+    res.writeHead(304, headers).end();
+    return;
+  }
+  headers['Content-Length'] = st.size;
+  res.writeHead(200, headers);
   if (req.method === 'HEAD') res.end();
-  else createReadStream(file).pipe(res);
+  else createReadStream(body).pipe(res);
 });
 
 function statOrNull(file) {

@@ -2,7 +2,7 @@
 # Set-up, build and run the whole test suite (unit, scene and scenario tests).
 #   bash tools/test.sh [debug|asan|web]
 # web: the WebAssembly build (tools/web.sh), its suites and scenarios under node, then the page
-# played by touches in headless Chromium (tests/web/).
+# played by touches in headless Chromium (tests/web/), and its speed audited (tests/web/audit.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -13,6 +13,7 @@ if [ "$preset" = web ]; then
   ctest --preset web
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
   node --test --test-concurrency=1 tests/web/*.test.mjs
+  node tests/web/audit.mjs # the mobile audit and the first frame: prints the figures
   exit 0
 fi
 bash tools/deps.sh

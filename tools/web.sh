@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The web build.
-#   bash tools/web.sh                               set-up, then builds build/web/ and the node runner
+#   bash tools/web.sh                               set-up, then builds build/web/ (a static bundle) and the node runner
 #   bash tools/web.sh serve [--host H] [--port P]   serves build/web/ (127.0.0.1:8080 unless told)
 #
 # Set-up: Debian's emscripten, plus the Debian source packages of SDL2, SDL2_ttf, freetype,
@@ -209,11 +209,6 @@ header_lib nlohmann_json nlohmann_json::nlohmann_json nlohmann
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 
-wasm=build/web/pitchlife.wasm data=build/web/pitchlife.data
-size() { stat -c %s "$1"; }
-gz() { gzip -9 -c "$1" | wc -c; }
-echo "Built build/web/: index.html, pitchlife.js, pitchlife.wasm, pitchlife.data"
-printf '  .wasm %s bytes (%s gzipped), .data %s bytes (%s gzipped), .js %s bytes (%s gzipped)\n' \
-  "$(size $wasm)" "$(gz $wasm)" "$(size $data)" "$(gz $data)" \
-  "$(size build/web/pitchlife.js)" "$(gz build/web/pitchlife.js)"
+# app/web/bundle.mjs (run by the build) printed the bundle's weight.
+echo "Built build/web/: index.html, pitchlife.<digest>.js/.wasm/.data, sw.js, the manifest and icons"
 echo "Serve it with: bash tools/web.sh serve"

@@ -12,7 +12,7 @@
 #define PITCHLIFE_AD_TEST_MODE 1
 #endif
 #ifndef PITCHLIFE_PRIVACY_URL
-#define PITCHLIFE_PRIVACY_URL "https://example.com/privacy"
+#define PITCHLIFE_PRIVACY_URL ""
 #endif
 
 namespace AdSettings {
@@ -28,7 +28,8 @@ bool testMode() {
     return PITCHLIFE_AD_TEST_MODE != 0;
 }
 const std::string& privacyPolicyURL() {
-    static const std::string v = PITCHLIFE_PRIVACY_URL;
+    // Unset, the notice opens the page the game ships with its assets.
+    static const std::string v = *PITCHLIFE_PRIVACY_URL ? PITCHLIFE_PRIVACY_URL : "privacy.html";
     return v;
 }
 } // namespace AdSettings

@@ -11,6 +11,7 @@ const std::string& appKey();
 const std::string& gameId();
 // The second ad service runs in test mode.
 bool testMode();
-// The privacy-policy page the consent notice links to (https).
+// The privacy-policy page the consent notice links to: the build's https address, or without
+// one the game's own page (assets/privacy.html, "privacy.html" to Platform::openURL).
 const std::string& privacyPolicyURL();
 } // namespace AdSettings

@@ -64,13 +64,16 @@ template <class F> void LocalAdSdk::toVideo(F fn) {
 
 void LocalAdSdk::requestPermissions(PermissionListener* listener) {
     permissions_.set(listener);
-    // A desktop has no runtime permissions to refuse: both come back granted.
+#ifndef __EMSCRIPTEN__
+    // A desktop has no runtime permissions to refuse: both come back granted. (A page has no
+    // such permissions at all: no answer there, and no lines about them.)
     stage_->after(&permissionsTag_, 0, [this] {
         if (PermissionListener* l = permissions_.get()) {
             l->onWriteExternalStorageResponse(0);
             l->onAccessCoarseLocationResponse(0);
         }
     });
+#endif
 }
 
 void LocalAdSdk::setTestMode(bool on) {

@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace {
 struct State {
     std::string dataDir;
     std::string lastURL;
     std::function<void(const std::string&)> fileReplaced;
+    std::function<bool(const std::string&)> urlOpener;
     int fps = 30;
     bool portrait = true;
     bool browser = true;
@@ -50,14 +52,45 @@ void Platform::setDataDir(const std::string& dir) {
     state().dataDir = d;
 }
 
+bool Platform::isOwnPage(const std::string& url) {
+    // A plain file name: no folder, no scheme, nothing that climbs out of the assets.
+    return url.size() > 5 && url.size() < 64 && url.compare(url.size() - 5, 5, ".html") == 0 &&
+           std::all_of(url.begin(), url.end(),
+                       [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+                       }) &&
+           url.find("..") == std::string::npos;
+}
+
+void Platform::setURLOpener(std::function<bool(const std::string& url)> fn) {
+    state().urlOpener = std::move(fn);
+}
+
 bool Platform::openURL(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    const bool own = isOwnPage(url);
+    if (!own && url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
         Log::write("openURL refused: " + url);
         return false;
     }
     state().lastURL = url;
     if (!state().browser) return true;
-    return SDL_OpenURL(url.c_str()) == 0;
+    if (state().urlOpener) return state().urlOpener(url);
+    if (!own) return SDL_OpenURL(url.c_str()) == 0;
+    // Beside the installed game first, then the source tree's assets.
+    std::vector<std::string> dirs;
+    if (char* base = SDL_GetBasePath()) {
+        dirs.push_back(std::string(base) + "assets");
+        SDL_free(base);
+    }
+    dirs.insert(dirs.end(), {"assets", "../assets", PITCHLIFE_ASSET_DIR});
+    for (const auto& d : dirs) {
+        std::error_code ec;
+        auto path = std::filesystem::absolute(std::filesystem::path(d) / url, ec);
+        if (!ec && std::filesystem::is_regular_file(path, ec))
+            return SDL_OpenURL(("file://" + path.generic_string()).c_str()) == 0;
+    }
+    Log::write("openURL: the game's page " + url + " is not among its assets");
+    return false;
 }
 
 void Platform::setBrowserEnabled(bool on) {

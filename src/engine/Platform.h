@@ -12,8 +12,12 @@ public:
     static void setDataDir(const std::string& dir);
 
     // Asks the system browser to open the address; answers whether the request was made.
-    // Only http and https addresses are passed on.
+    // Only http and https addresses are passed on, and the pages the game ships with its
+    // assets, named by their file name alone ("privacy.html").
     static bool openURL(const std::string& url);
+    static bool isOwnPage(const std::string& url);
+    // The web build opens addresses itself (its own pages in the same tab, with a way back).
+    static void setURLOpener(std::function<bool(const std::string& url)> fn);
     static const std::string& lastOpenedURL();
     // Headless runs switch the browser off: the address is recorded, nothing is started.
     static void setBrowserEnabled(bool on);

@@ -8,6 +8,7 @@
 #include "matchday/MatchScreen.h"
 #include "matchday/PostGameScreen.h"
 #include "matchday/PreGameScreen.h"
+#include "save/CareerTransfer.h"
 #include "save/SaveLoad.h"
 #include "scenes/AdScenes.h"
 #include "scenes/GameData.h"
@@ -60,7 +61,9 @@ void buildMainScene(Scene& scene) {
     ShopScreen* shop = buildShop(scene);
     StatsScreen* stats = buildStats(scene);
     EndOfSeasonScreen* endOfSeason = buildEndOfSeason(scene);
-    SettingsScreen* settings = buildSettings(scene);
+    CareerTransfer* transfer = nullptr;
+    SettingsScreen* settings = buildSettings(scene, &transfer);
+    transfer->game = game;
     main->settingsScreen = settings;
     main->shopScreen = shop;
     main->statsScreen = stats;

@@ -233,3 +233,29 @@ TEST(PlatformBrowser, SwitchedOffItRecordsWebAddressesAndStillRefusesOtherScheme
     EXPECT_FALSE(Platform::openURL("file:///etc/passwd"));
     EXPECT_EQ(Platform::lastOpenedURL(), "https://example.com/privacy");
 }
+
+TEST(PlatformBrowser, TheGamesOwnPagesAreFileNamesAloneAndNothingThatLeavesTheAssets) {
+    Platform::setBrowserEnabled(false);
+    struct Case {
+        const char* url;
+        bool own;
+    } cases[] = {
+        {"privacy.html", true},
+        {"privacy-2.html", true},
+        {"privacy", false},
+        {"../privacy.html", false},
+        {"docs/privacy.html", false},
+        {"/etc/privacy.html", false},
+        {"file:///privacy.html", false},
+        {"..html", false},
+        {"Privacy.html", false},
+        {".html", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Platform::isOwnPage(c.url), c.own) << c.url;
+        EXPECT_EQ(Platform::openURL(c.url), c.own) << c.url;
+        if (c.own) {
+            EXPECT_EQ(Platform::lastOpenedURL(), c.url);
+        }
+    }
+}

@@ -81,7 +81,9 @@ TEST_F(ConsentScene, ThePrivacyPageIsTheBuildsAddressAndOnlyRecordedHere) {
     std::string why;
     ASSERT_TRUE(d->tap("GDPR/onPLClick", &why)) << why;
     EXPECT_EQ(Platform::lastOpenedURL(), AdSettings::privacyPolicyURL());
-    EXPECT_EQ(AdSettings::privacyPolicyURL().rfind("https://", 0), 0u);
+    // The build's https address, or the game's own page.
+    const std::string& url = AdSettings::privacyPolicyURL();
+    EXPECT_TRUE(url.rfind("https://", 0) == 0 || Platform::isOwnPage(url)) << url;
     EXPECT_TRUE(d->visible("GDPR/mainPanel")) << "reading the policy answers nothing";
 }
 } // namespace

@@ -1,119 +1,24 @@
 // The web build in headless Chromium on a phone-sized, touch-only page: a new career played by
 // touches (the name typed through the page's text area as a phone keyboard types), then a
-// reload that must bring the same career back from IndexedDB. Any page error, console error or
-// failed request fails it. Screenshots go to build/web-test/.
+// reload that must bring the same career back from IndexedDB. Any page error, console warning or
+// error, or failed request fails it. Screenshots go to build/web-test/.
 //   bash tools/test.sh web   (builds build/web/ first);  PITCHLIFE_CHROMIUM=PATH picks the browser
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, existsSync, statSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
-
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const site = join(root, 'build/web');
-const shots = join(root, 'build/web-test');
-const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-
-function chromium() {
-  if (process.env.PITCHLIFE_CHROMIUM) return process.env.PITCHLIFE_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error('no Chromium found on PATH (bash tools/deps.sh browser installs it; PITCHLIFE_CHROMIUM names another)');
-}
-
-// The same server as `bash tools/web.sh serve`, on a free port.
-function serve() {
-  return new Promise((ok, fail) => {
-    const server = spawn(process.execPath, [join(root, 'tools/serve.mjs'), '--dir', site, '--port', '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', fail);
-    server.on('exit', (code) => fail(new Error(`the server stopped (${code})`)));
-    server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => {
-      const m = /http:\/\/\S+\//.exec(line);
-      m ? ok({ server, url: m[0] }) : fail(new Error(`unexpected server output: ${line}`));
-    });
-  });
-}
-
-// Reads the running game through the page's hook (Module.pitchlife, see app/web/index.html).
-const query = (page, path) => page.evaluate((p) => Module.pitchlife.query(p), path);
-
-// Waits for check(path, ...) to hold in the page; on a time-out says what the object is.
-async function until(page, what, check, path, ...more) {
-  try {
-    await page.waitForFunction(check, { timeout: 20000, polling: 50 }, path, ...more);
-  } catch (e) {
-    throw new Error(`${path} ${what}; it is ${JSON.stringify(await query(page, path))}`, { cause: e });
-  }
-}
-const visible = (page, path) =>
-  until(page, 'is not visible', (p) => {
-    const o = Module.pitchlife.query(p);
-    return o.found && o.visible;
-  }, path);
-const reads = (page, path, text) =>
-  until(page, `does not read "${text}"`, (p, t) => {
-    const o = Module.pitchlife.query(p);
-    return o.found && o.visible && o.text === t;
-  }, path, text);
-
-// A finger on the middle of the object, once it takes touches.
-async function touch(page, path) {
-  await until(page, 'takes no touch', (p) => {
-    const o = Module.pitchlife.query(p);
-    return o.found && o.touchable && o.interactable !== false && o.w > 0 && o.h > 0;
-  }, path);
-  const o = await query(page, path);
-  await page.touchscreen.tap(o.x + o.w / 2, o.y + o.h / 2);
-}
+import { mkdirSync, existsSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { site, shots, phone, serve, launch, phonePage, query, visible, reads, touch, shot, open } from './page.mjs';
 
 const keyboardFocused = (page) => page.evaluate(() => document.activeElement?.id === 'keyboard');
 
-async function shot(page, name) {
-  await new Promise((r) => setTimeout(r, 150)); // the frame after the last touch
-  await page.screenshot({ path: join(shots, `${name}.png`) });
-}
-
-// The page as it opens: the game's first frame, and how long it took.
-async function open(page, url) {
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => Module.pitchlife.firstFrameMs > 0, { timeout: 60000, polling: 50 });
-  return page.evaluate(() => Module.pitchlife.firstFrameMs);
-}
-
 test('a new career played by touches comes back after a reload', async (t) => {
   assert.ok(existsSync(join(site, 'index.html')), 'build/web/ is not built (bash tools/web.sh)');
-  rmSync(shots, { recursive: true, force: true });
   mkdirSync(shots, { recursive: true });
   const { server, url } = await serve();
-  const profile = mkdtempSync(join(tmpdir(), 'pitchlife-chromium-'));
-  // Quiet on a closed network; WebGL on the software rasterizer, which needs asking for now.
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
-  // Chromium will not start as root without it; it turns the sandbox off, so only then.
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args });
+  const { browser, close } = await launch();
   const problems = [];
   try {
-    const page = await browser.newPage();
-    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-    page.on('console', (m) => {
-      if (m.type() === 'error') problems.push(`console error: ${m.text()}`);
-    });
-    page.on('requestfailed', (r) => problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
-    page.on('response', (r) => {
-      if (r.status() >= 400) problems.push(`HTTP ${r.status()}: ${r.url()}`);
-    });
-    await page.setViewport(phone);
+    const page = await phonePage(browser, problems);
 
     const firstFrame = await open(page, url);
     t.diagnostic(`first frame ${Math.round(firstFrame)} ms after the page was asked for`);
@@ -217,9 +122,8 @@ test('a new career played by touches comes back after a reload', async (t) => {
     await shot(page, '6-after-reload');
     assert.ok(statSync(join(shots, '6-after-reload.png')).size > 1000);
   } finally {
-    await browser.close();
+    await close();
     server.kill();
-    rmSync(profile, { recursive: true, force: true });
   }
   assert.deepEqual(problems, [], 'errors on the page');
 });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+class CareerTransfer;
 class ChooseTeamScreen;
 class EndOfSeasonScreen;
 class LoadProblemScreen;
@@ -38,7 +39,7 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills);
 ShopScreen* buildShop(Scene& scene);
 StatsScreen* buildStats(Scene& scene);
 EndOfSeasonScreen* buildEndOfSeason(Scene& scene);
-SettingsScreen* buildSettings(Scene& scene);
+SettingsScreen* buildSettings(Scene& scene, CareerTransfer** transfer);
 LowEnergyScreen* buildLowEnergy(Scene& scene);
 // The over-every-screen notice of a save that failed.
 Notice* buildNotice(Scene& scene);

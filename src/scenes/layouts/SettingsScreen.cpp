@@ -1,9 +1,10 @@
 #include "scenes/layouts/Layouts.h"
 
+#include "scenes/CareerTransferLayout.h"
 #include "screens/SettingsScreen.h"
 
 namespace layouts {
-SettingsScreen* buildSettings(Scene& scene) {
+SettingsScreen* buildSettings(Scene& scene, CareerTransfer** transfer) {
     const kit::Theme& t = kit::theme();
     GameObject* root = kit::screen(scene, "SettingsScreen");
     auto* s = root->addComponent<SettingsScreen>();
@@ -22,6 +23,8 @@ SettingsScreen* buildSettings(Scene& scene) {
     Button* start = kit::button(card->gameObject(), "checkStartNewGame", "Start new career", Style::Danger);
     kit::top(start, 330, kit::kButtonHeight, 48, 48);
     bind(start, [s] { s->checkStartNewGame(); });
+    // The career as a file, below.
+    *transfer = buildCareerTransfer(root, kit::kHeaderHeight + 80 + 520 + 40);
 
     kit::Panel confirm = kit::panel(root, "confirmStartNewGameObj", 940, 640);
     s->confirmStartNewGameObj = confirm.root;

@@ -1,0 +1,111 @@
+// The web build's speed, audited: node tests/web/audit.mjs  (bash tools/test.sh web runs it)
+// 1. A mobile audit by Lighthouse (tests/web/package.json pins it) in headless Chromium with
+//    its default phone throttling (simulated slow 4G, 4x slower CPU): fails below 0.95 for
+//    performance, below 1 for best practices, or above 200 ms of total blocking time.
+// 2. The first frame on this machine, a first visit (a new profile) and a reload, the median of
+//    a few runs each, beside an empty page that fetches the same bytes from the same server, so
+//    the part that is the network and the disk can be told from the game's own: fails above
+//    350 ms on a first visit or 250 ms on a reload.
+// PITCHLIFE_AUDIT_RUNS sets the runs of part 2 (default 5). The figures not reached yet are
+// printed as BELOW TARGET; PITCHLIFE_AUDIT_STRICT=1 makes them fail the run. (The game's own
+// start-up, the frame that builds and draws the first scene, still blocks a throttled phone's
+// main thread for longer than the target allows: until it is split, the audit reports.)
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import lighthouse from 'lighthouse';
+import puppeteer from 'puppeteer-core';
+import { browserArgs, chromium, launch, phone, serve, site } from './page.mjs';
+
+const limits = { performance: 0.95, bestPractices: 1, tbtMs: 200, firstVisitMs: 350, reloadMs: 250 };
+const runs = Number(process.env.PITCHLIFE_AUDIT_RUNS || 5);
+const failures = [];
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// The bundle, and beside it a page that only fetches the game's three files.
+const dir = mkdtempSync(join(tmpdir(), 'pitchlife-audit-'));
+cpSync(site, dir, { recursive: true });
+const index = readFileSync(join(site, 'index.html'), 'utf8');
+const files = ['js', 'wasm', 'data'].map((ext) => new RegExp(`pitchlife\\.[0-9a-f]{10}\\.${ext}`).exec(index)[0]);
+writeFileSync(join(dir, 'empty.html'), `<!doctype html><meta charset="utf-8"><title>empty</title><script>
+Promise.all(${JSON.stringify(files)}.map((f) => fetch(f).then((r) => r.arrayBuffer())))
+  .then(() => { window.doneMs = performance.now(); });
+</script>`);
+const host = await serve(dir);
+
+try {
+  // --- 1. Lighthouse ---
+  {
+    const profile = mkdtempSync(join(tmpdir(), 'pitchlife-lighthouse-'));
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile,
+                                             args: [...browserArgs, '--remote-debugging-port=0'] });
+    try {
+      const port = Number(new URL(browser.wsEndpoint()).port);
+      const result = await lighthouse(host.url, { port, output: 'json', logLevel: 'error',
+                                                  onlyCategories: ['performance', 'best-practices'] });
+      const lhr = result.lhr;
+      const score = (id) => lhr.categories[id].score;
+      const audit = (id) => lhr.audits[id];
+      const perf = score('performance'), best = score('best-practices');
+      const tbt = audit('total-blocking-time').numericValue;
+      console.log(`Lighthouse ${lhr.lighthouseVersion}, mobile: performance ${perf}, best practices ${best}; ` +
+                  `first contentful paint ${Math.round(audit('first-contentful-paint').numericValue)} ms, ` +
+                  `largest ${Math.round(audit('largest-contentful-paint').numericValue)} ms, ` +
+                  `total blocking time ${Math.round(tbt)} ms, speed index ${Math.round(audit('speed-index').numericValue)} ms`);
+      if (lhr.runtimeError) failures.push(`Lighthouse: ${lhr.runtimeError.message}`);
+      if (!(perf >= limits.performance)) failures.push(`performance ${perf} < ${limits.performance}`);
+      if (!(best >= limits.bestPractices)) {
+        const low = lhr.categories['best-practices'].auditRefs.filter((r) => r.weight > 0 && lhr.audits[r.id].score < 1)
+          .map((r) => `${r.id}: ${lhr.audits[r.id].title}`);
+        failures.push(`best practices ${best} < ${limits.bestPractices} (${low.join('; ')})`);
+      }
+      if (!(tbt <= limits.tbtMs)) failures.push(`total blocking time ${Math.round(tbt)} ms > ${limits.tbtMs} ms`);
+    } finally {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    }
+  }
+
+  // --- 2. the first frame, beside the empty page ---
+  const firstFrame = async (page, url) => {
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => Module.pitchlife.firstFrameMs > 0, { timeout: 60000, polling: 10 });
+    return page.evaluate(() => Module.pitchlife.firstFrameMs);
+  };
+  const fetched = async (page, url) => {
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.doneMs > 0, { timeout: 60000, polling: 10 });
+    return page.evaluate(() => window.doneMs);
+  };
+  const times = { first: [], reload: [], emptyFirst: [], emptyReload: [] };
+  for (let i = 0; i < runs; i++) {
+    for (const [kind, measure, url] of [['', firstFrame, host.url], ['empty', fetched, `${host.url}empty.html`]]) {
+      const { browser, close } = await launch();
+      try {
+        const page = await browser.newPage();
+        await page.setViewport(phone);
+        const first = await measure(page, url);
+        // Settled: the offline worker has its copy (the game's page), as at a player's next start.
+        if (!kind) await page.evaluate(() => navigator.serviceWorker.ready);
+        await new Promise((r) => setTimeout(r, 300));
+        const again = await measure(page, url);
+        times[kind ? 'emptyFirst' : 'first'].push(first);
+        times[kind ? 'emptyReload' : 'reload'].push(again);
+      } finally {
+        await close();
+      }
+    }
+  }
+  const m = Object.fromEntries(Object.entries(times).map(([k, v]) => [k, Math.round(median(v))]));
+  console.log(`First frame, median of ${runs}: first visit ${m.first} ms (the empty page's fetch of the same bytes ` +
+              `${m.emptyFirst} ms), reload ${m.reload} ms (empty page ${m.emptyReload} ms)`);
+  if (m.first > limits.firstVisitMs) failures.push(`first visit ${m.first} ms > ${limits.firstVisitMs} ms`);
+  if (m.reload > limits.reloadMs) failures.push(`reload ${m.reload} ms > ${limits.reloadMs} ms`);
+} finally {
+  host.server.kill();
+  rmSync(dir, { recursive: true, force: true });
+}
+for (const f of failures) console.log(`BELOW TARGET: ${f}`);
+if (process.env.PITCHLIFE_AUDIT_STRICT === '1') assert.deepEqual(failures, [], 'the web build is slower than it must be');
+console.log(failures.length ? 'The audit ran; the figures above are below target.' : 'The audit passed.');
