@@ -1,5 +1,6 @@
 #include "core/Player.h"
 
+#include "core/CareerLimits.h"
 #include "core/GameSave.h"
 #include "core/Item.h"
 #include "engine/Log.h"
@@ -25,18 +26,19 @@ const char* Player::skillNameText(SkillName name) {
 }
 
 Player::Contract::Contract(std::shared_ptr<Team> team, int perGame, int perGoal)
-    : team(std::move(team)), perGame(perGame < 1 ? 1 : perGame), perGoal(perGoal < 0 ? 0 : perGoal) {}
+    : team(std::move(team)), perGame(careerLimits::bounded(perGame, 1, careerLimits::kMaxCount)),
+      perGoal(careerLimits::bounded(perGoal, 0, careerLimits::kMaxCount)) {}
 
 Player::Stats::Stats(std::string leagueName, std::string teamName)
     : teamName(std::move(teamName)), leagueName(std::move(leagueName)) {}
 
 void Player::Stats::addGoal() {
-    ++goals;
+    careerLimits::addCount(goals, 1);
     Log::write("Goals is now " + std::to_string(goals));
 }
 
 void Player::Stats::addAssist() {
-    ++assists;
+    careerLimits::addCount(assists, 1);
     Log::write("assists is now " + std::to_string(assists));
 }
 
@@ -51,11 +53,11 @@ void Player::scoredGoal() {
     // A missing entry would be a broken career; the goal still pays.
     if (season >= 0 && season < static_cast<int>(seasonStats.size()) && seasonStats[season])
         seasonStats[season]->addGoal();
-    money += contract.perGoal;
+    careerLimits::addAmount(money, contract.perGoal);
 }
 
 void Player::playedGame() {
-    money += contract.perGame;
+    careerLimits::addAmount(money, contract.perGame);
 }
 
 void Player::giveEnergy(float val) {
@@ -71,7 +73,7 @@ void Player::takeEnergy(float val) {
 
 void Player::buyItem(std::shared_ptr<Item> item) {
     if (!item) return;
-    money -= item->price;
+    careerLimits::addAmount(money, -static_cast<long long>(item->price));
     ownedItems.push_back(std::move(item));
 }
 

@@ -454,6 +454,7 @@ void buildMainScene(Scene& scene) {
     buildAdOverlay(scene);
     SaveScreens saves = buildSaveScreens(scene, *newGame);
     game->loadProblemScreen = saves.loadProblem;
+    game->chooseTeamScreen = chooseTeam;
 
     game->mainScreen = main;
     game->preGameScreen = preGame;
