@@ -389,10 +389,20 @@ std::string SaveLoad::validate(const GameSave& save) {
 std::vector<std::string> SaveLoad::repair(GameSave& save) {
     std::vector<std::string> done;
     int texts = 0;
-    auto mend = [&texts](std::string& s) {
-        if (utf8::valid(s)) return;
-        s = utf8::repaired(s);
-        ++texts;
+    int cut = 0;
+    auto mend = [&texts, &cut](std::string& s) {
+        if (!utf8::valid(s)) {
+            s = utf8::repaired(s);
+            ++texts;
+        }
+        // The game writes no longer text; a longer one would make every save after it larger.
+        if (s.size() > size_t(kMaxTextBytes)) {
+            size_t end = kMaxTextBytes;
+            while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+                --end;
+            s.resize(end);
+            ++cut;
+        }
     };
     Player& p = *save.player;
     mend(p.playerName);
@@ -420,6 +430,9 @@ std::vector<std::string> SaveLoad::repair(GameSave& save) {
     }
     if (texts) done.push_back(std::to_string(texts) + " texts that were not valid UTF-8");
     if (days) done.push_back(std::to_string(days) + " fixture days");
+    if (cut)
+        done.push_back(std::to_string(cut) + " texts longer than " + std::to_string(kMaxTextBytes) +
+                       " bytes");
     return done;
 }
 
@@ -476,6 +489,7 @@ void SaveLoad::tell(const std::string& notice) {
 void SaveLoad::deliver() {
     if (!writer_) return;
     for (SaveWriter::Outcome& o : writer_->take()) {
+        if (o.ok) written_ = o.serial;
         if (!o.ok) {
             Log::write(o.log);
             tell(o.notice);
@@ -546,7 +560,7 @@ void SaveLoad::SaveGame() {
         return;
     }
     if (!writer_) writer_.reset(new SaveWriter(writeSave, backgroundWrites));
-    writer_->submit(std::move(bytes));
+    submitted_ = writer_->submit(std::move(bytes));
     deliver();
 }
 

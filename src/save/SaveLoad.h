@@ -39,6 +39,10 @@ public:
     static void setBackgroundWrites(bool on);
     // Waits for the save being written and the one waiting, and tells what they answered.
     void finishWrites();
+    // How many saves were handed to the writer, and the number of the last one of them known
+    // written (1 for the first): a waiting save replaced by a newer one is never written.
+    std::uint64_t savesSubmitted() const { return submitted_; }
+    std::uint64_t lastWritten() const { return written_; }
 
     void update(float dt) override;
     bool wantsFrames() const override;
@@ -82,8 +86,8 @@ public:
     // Consistency of a loaded graph, within the save limits; empty when whole, else the reason.
     static std::string validate(const GameSave& save);
     // Mends what a file may hold that the game would not write but can live with: text that is
-    // not valid UTF-8 (each bad part becomes U+FFFD), a fixture whose day is not its match
-    // day's. Answers what it mended.
+    // not valid UTF-8 (each bad part becomes U+FFFD), text longer than the game writes (cut at
+    // a character), a fixture whose day is not its match day's. Answers what it mended.
     static std::vector<std::string> repair(GameSave& save);
 
     static std::string savePath();
@@ -107,6 +111,7 @@ private:
         Writer& operator=(const Writer&) { return *this; }
     };
     Writer writer_;
+    std::uint64_t submitted_ = 0, written_ = 0;
 
     // Why no save may replace the file in this run (a newer version's, one we could not read or
     // could not move aside); empty while saves may go through.
