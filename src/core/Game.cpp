@@ -250,7 +250,13 @@ void Game::newSeason() {
     if (season + 1 < careerLimits::kMaxSeasons) {
         auto stats = std::make_shared<Player::Stats>(kUnsigned, kUnsigned);
         stats->season = season + 1;
-        player->seasonStats.push_back(stats);
+        // The entry of season s is seasonStats[s]; one a file already holds there is replaced,
+        // so the list never outgrows the seasons.
+        auto& all = player->seasonStats;
+        if (all.size() > static_cast<size_t>(season + 1))
+            all[season + 1] = stats;
+        else
+            all.push_back(stats);
         ++season;
     } else if (auto& last = player->seasonStats.back()) {
         // The last season a career can count: it is played again, from zero.
