@@ -253,7 +253,7 @@ void Game::newSeason() {
         // The entry of season s is seasonStats[s]; one a file already holds there is replaced,
         // so the list never outgrows the seasons.
         auto& all = player->seasonStats;
-        if (all.size() > static_cast<size_t>(season + 1))
+        if (all.size() > static_cast<size_t>(season) + 1)
             all[season + 1] = stats;
         else
             all.push_back(stats);

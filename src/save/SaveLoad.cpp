@@ -160,7 +160,7 @@ void rotateCopies(const std::string& dir, std::uintmax_t incoming) {
 std::string keepAside(const std::string& dir, const std::string& path, std::string& why) {
     rotateCopies(dir, copySize(path));
     for (int k = 0; k < SaveLoad::kDamagedCopies; ++k) {
-        const std::string name = asideName(k);
+        std::string name = asideName(k);
         std::string aside = dir;
         aside += "/";
         aside += name;

@@ -45,6 +45,7 @@ struct Gate {
 
 std::vector<std::uint64_t> serials(const std::vector<SaveWriter::Outcome>& done) {
     std::vector<std::uint64_t> out;
+    out.reserve(done.size());
     for (const auto& o : done)
         out.push_back(o.serial);
     return out;
