@@ -10,6 +10,10 @@
 //   save_kill_loop check DIR prints "SEASON DAY SIGNED" of the save in DIR (SIGNED 0 while
 //                            the season's contract is still to be chosen) and exits 0, or
 //                            prints why it is not a whole career and exits 1
+//   save_kill_loop soak DIR SEASONS
+//                            plays that many full seasons (twelve clubs a league, as the game
+//                            has them) with the game's log settings, printing "season N rss KB"
+//                            at each season's end: the memory must stay flat
 //   save_kill_loop copy DIR  copies savefile.gd over and over, slowly, as a backup would,
 //                            while the loop saves; prints "copies N torn T" when killed
 //                            (SIGTERM) or after 100,000 copies
@@ -23,6 +27,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
@@ -37,6 +42,43 @@ constexpr size_t kClubs = 4;
 bool signedUp(const GameSave& s) {
     return !(s.season > 0 && !s.player->seasonStats.empty() &&
              s.player->seasonStats.back()->teamName == "N/A");
+}
+
+long residentKb() {
+    std::ifstream f("/proc/self/statm");
+    long pages = 0, resident = 0;
+    f >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+int soak(int seasons) {
+    Random::seedFromClock();
+    MyUtils::teamNames = MyUtils::allTeamNames();
+    Log::setCaptureLimit(256);
+    Game game;
+    game.awake();
+    SaveLoad saver;
+    saver.awake();
+    game.leagues = gamedata::leagues();
+    game.playerSprites = {"kit"};
+    game.generateLeagues();
+    game.startNewGame(Player::Contract(game.leagues.back()->teams[3], 8, 4), "Soak");
+    SaveLoad::setSyncToDisk(false);
+    while (game.season < seasons) {
+        if (game.contractPending()) {
+            game.newContract(Player::Contract(game.currentTeam, 8, 4));
+        } else if (game.currentLeague->isEndOfSeason()) {
+            std::printf("season %d rss %ld KB\n", game.season, residentKb());
+            std::fflush(stdout);
+            game.newSeason();
+        } else {
+            for (auto& league : game.leagues)
+                league->simulateTodaysGames(game.day);
+            game.player->playedGame();
+            game.advanceDay();
+        }
+    }
+    return 0;
 }
 
 int loop(bool background) {
@@ -143,6 +185,7 @@ int main(int argc, char** argv) {
     if (mode == "loop" && argc <= 4) return loop(argc == 4 && std::string(argv[3]) == "background");
     if (mode == "check" && argc == 3) return check(argv[2]);
     if (mode == "copy" && argc == 3) return copy(argv[2]);
-    std::cerr << "usage: save_kill_loop loop DIR [background] | check DIR | copy DIR\n";
+    if (mode == "soak" && argc == 4) return soak(std::atoi(argv[3]));
+    std::cerr << "usage: save_kill_loop loop DIR [background] | check DIR | copy DIR | soak DIR SEASONS\n";
     return 2;
 }
