@@ -84,16 +84,18 @@ bool exchange(const std::string& a, const std::string& b) {
 // over the old .prev, so that at every moment a whole .prev stands there (or none yet). Where
 // the system makes no hard links the file itself moves; then for a moment only .prev holds a
 // save, which the loader knows to look for. Best effort: a save is not refused for its copy.
-void keepPrevious(const std::string& path) {
+// True when the file itself moved (then a failed rename must put it back).
+bool keepPrevious(const std::string& path) {
     const std::string prev = path + ".prev", staged = prev + ".tmp";
     ::unlink(staged.c_str());
     if (::link(path.c_str(), staged.c_str()) == 0) {
         if (::rename(staged.c_str(), prev.c_str()) != 0) ::unlink(staged.c_str());
-        return;
+        return false;
     }
-    if (errno == ENOENT) return; // the first save: nothing to keep
+    if (errno == ENOENT) return false; // the first save: nothing to keep
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::rename(path.c_str(), prev.c_str());
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::rename(path.c_str(), prev.c_str()) == 0;
 }
 } // namespace
 
@@ -137,9 +139,12 @@ AtomicFile::Result AtomicFile::replace(const std::string& path, std::string_view
     if (injected(Step::Rename, path)) return fail(Step::Rename, "cannot rename");
     // Swapped, the old contents stay at the temporary name for the next write to reuse: the
     // file system neither makes nor frees a file for it, which is most of a save's cost.
-    if (keep == Keep::Previous) keepPrevious(path);
-    if (!(reuse && exchange(tmp, path)) && ::rename(tmp.c_str(), path.c_str()) != 0)
-        return fail(Step::Rename, "cannot rename");
+    const bool moved = keep == Keep::Previous && keepPrevious(path);
+    if (!(reuse && exchange(tmp, path)) && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        Result r = fail(Step::Rename, "cannot rename");
+        if (moved) ::rename((path + ".prev").c_str(), path.c_str());
+        return r;
+    }
     if (flushToDisk) {
         // The rename itself reaches the disk only with its directory.
         size_t slash = path.rfind('/');
