@@ -620,6 +620,16 @@ bool SaveLoad::LoadGame() {
     lastLoad_ = {};
     blocked_.clear();
     try {
+        // Another copy of the game has this career open: nothing here may touch its files (not
+        // even a damaged one moved aside). It stays there until that one is closed.
+        if (!lockDataDir(dir)) {
+            Log::write("Save file left alone: the data directory is locked by another process");
+            lastLoad_ = {Found::Unreadable,
+                         "Your career is open in another copy of Pitchlife. Close that one, "
+                         "then try again here."};
+            blocked_ = kElsewhere;
+            return false;
+        }
         std::string bytes;
         AtomicFile::Result r = AtomicFile::read(path, kMaxFileSize, bytes);
         if (!r) {
@@ -656,11 +666,6 @@ bool SaveLoad::LoadGame() {
         Game* g = Game::game();
         if (!g) return false;
         lastLoad_.found = Found::Career;
-        if (!lockDataDir(dir)) {
-            blocked_ = kElsewhere;
-            Notice::post("This career is open in another copy of the game: nothing is saved here until "
-                         "that one is closed and this one started again.");
-        }
         g->loadGame(*d.save);
         return true;
     } catch (const std::exception& e) {

@@ -177,7 +177,15 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
         {"no save", When::AtStart, [](SaveProblems&) {}, "NewGameScreen/startNewGame/Text", "Find a club",
          [](SaveProblems& t) {
              EXPECT_FALSE(t.d->visible("NewGameScreen/loadNote"));
-             EXPECT_TRUE(fs::is_empty(t.dir));
+             // Nothing but the lock that keeps a second copy of the game off this career.
+             std::vector<std::string> names;
+             for (const auto& e : fs::directory_iterator(t.dir))
+                 names.push_back(e.path().filename().string());
+#ifdef __EMSCRIPTEN__
+             EXPECT_TRUE(names.empty()) << "one page, one game: no lock";
+#else
+             EXPECT_EQ(names, std::vector<std::string>{"savefile.gd.lock"});
+#endif
          }},
         {"a damaged save", When::AtStart, [&](SaveProblems& t) { writeFile(t.file(), damagedBytes()); },
          "NewGameScreen/loadNoteText", "could not be read: the file is damaged", keptAs(0, damagedBytes())},
@@ -241,19 +249,20 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
          "Robin", [](SaveProblems& t) { EXPECT_EQ(t.game().day, t.goodDay); }},
         {"another copy of the game playing this career", When::AtStart,
          [&](SaveProblems& t) {
-             writeFile(t.file(), good);
+             writeFile(t.file(), damagedBytes()); // not even a damaged save is moved aside
              t.holdLock();
          },
-         "Notice/noticeText", "open in another copy of the game",
+         "LoadProblemScreen/messageText", "open in another copy of Pitchlife",
          [&](SaveProblems& t) {
-             EXPECT_TRUE(t.d->visible("MainScreen/nextDay"));
-             t.tap("MainScreen/nextDay");
-             EXPECT_NE(
-                 t.shown("Notice/noticeText").find("This career is not saved: it is open in another copy"),
-                 std::string::npos)
-                 << t.shown("Notice/noticeText");
-             EXPECT_EQ(readFile(t.file()), t.good);
+             EXPECT_FALSE(t.d->visible("NewGameScreen"));
+             EXPECT_EQ(readFile(t.file()), damagedBytes());
+             EXPECT_FALSE(fs::exists(t.aside(0)));
+             t.tap("LoadProblemScreen/tryAgain");
+             EXPECT_TRUE(t.d->visible("LoadProblemScreen")) << "still open there";
              t.releaseLock();
+             t.tap("LoadProblemScreen/tryAgain");
+             EXPECT_TRUE(t.d->visible("NewGameScreen/loadNoteText")) << "now it is this copy's to move aside";
+             EXPECT_EQ(readFile(t.aside(0)), damagedBytes());
          }},
         {"no save yet, and no permission to write", When::AtStart,
          [](SaveProblems&) { AtomicFile::injectFault(Step::Create, EACCES, "savefile.gd"); },
