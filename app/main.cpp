@@ -136,6 +136,15 @@ void runFrame(Window& w) {
     }
 }
 
+// Runs where the system sends the event (on a phone, its own thread, possibly just before it
+// ends the process): the saves already made reach the disk before it returns.
+int waitForSavesOnPause(void*, SDL_Event* e) {
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_DIDENTERBACKGROUND ||
+        e->type == SDL_APP_TERMINATING)
+        SaveWriter::waitForRunning();
+    return 1;
+}
+
 bool parseSize(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
     if (x == std::string::npos) return false;
@@ -207,6 +216,7 @@ int main(int argc, char** argv) {
     Log::setCaptureLimit(256);
     // The disk's flush is not the frame's to wait for.
     SaveLoad::setBackgroundWrites(true);
+    SDL_AddEventWatch(waitForSavesOnPause, nullptr);
     Random::seedFromClock();
     registerGameScenes();
 

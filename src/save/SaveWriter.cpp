@@ -2,13 +2,38 @@
 
 #include <utility>
 
+namespace {
+// The writer thread that is running, for waitForRunning; its lock also keeps the writer alive
+// while someone waits for it.
+std::mutex& runningMutex() {
+    static std::mutex m;
+    return m;
+}
+SaveWriter*& running() {
+    static SaveWriter* w = nullptr;
+    return w;
+}
+} // namespace
+
 SaveWriter::SaveWriter(Write write, bool threaded)
     : write_(std::move(write)), threaded_(threaded && kThreads) {
-    if (threaded_) thread_ = std::thread([this] { run(); });
+    if (!threaded_) return;
+    thread_ = std::thread([this] { run(); });
+    std::lock_guard<std::mutex> lock(runningMutex());
+    running() = this;
+}
+
+void SaveWriter::waitForRunning() {
+    std::lock_guard<std::mutex> lock(runningMutex());
+    if (SaveWriter* w = running()) w->wait();
 }
 
 SaveWriter::~SaveWriter() {
     if (!threaded_) return;
+    {
+        std::lock_guard<std::mutex> lock(runningMutex());
+        if (running() == this) running() = nullptr;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;

@@ -49,6 +49,10 @@ public:
     bool threaded() const {
         return threaded_;
     }
+    // From any thread: waits for the writes of the writer thread that is running, if any. A
+    // phone's pause may come on a thread of the system's, which must not return before the
+    // save is on the disk (the process may be ended right after).
+    static void waitForRunning();
 
 private:
     void run();

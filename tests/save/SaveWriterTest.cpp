@@ -85,6 +85,27 @@ TEST(SaveWriter, ItsEndWaitsForTheWriteInFlightAndTheOneWaiting) {
     EXPECT_EQ(gate.written, (std::vector<std::string>{"day 1", "day 2"}));
 }
 
+// The phone's pause comes on a thread of the system's: it returns only once the save is written.
+TEST(SaveWriter, APauseOnAnotherThreadWaitsForTheWriteInFlight) {
+    if (!SaveWriter::kThreads) GTEST_SKIP() << "no threads here: every save is written at once";
+    Gate gate;
+    SaveWriter w(gate.write(), true);
+    w.submit("day 1");
+    gate.waitStarted(1);
+    std::atomic<bool> returned{false};
+    std::thread system([&returned] {
+        SaveWriter::waitForRunning();
+        returned = true;
+    });
+    std::this_thread::sleep_for(30ms);
+    EXPECT_FALSE(returned) << "returned while the save was being written";
+    gate.release();
+    system.join();
+    EXPECT_TRUE(returned);
+    std::lock_guard<std::mutex> lock(gate.m);
+    EXPECT_EQ(gate.written, std::vector<std::string>{"day 1"});
+}
+
 TEST(SaveWriter, WithoutTheThreadEverySaveIsWrittenAtOnce) {
     std::vector<std::string> written;
     SaveWriter w(
