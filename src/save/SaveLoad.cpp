@@ -605,10 +605,13 @@ bool SaveLoad::recover(const std::string& damagedName) {
     Log::write("Save recovered from savefile.gd" + from);
     lastLoad_.found = Found::Career;
     const std::string notice = "Your save was damaged; the career goes on from its save before, day " +
-                               std::to_string(best->day) + " of season " + std::to_string(best->season + 1) +
-                               ". The damaged file was kept as " + damagedName + ".";
+                               std::to_string(best->day + 1) + " of season " +
+                               std::to_string(best->season + 1) + ". The damaged file was kept as " +
+                               damagedName + ".";
     g->loadGame(*best);
     Notice::post(notice);
+    // The recovered career takes the save's place at once, so the next start needs no rescue.
+    SaveGame();
     return true;
 }
 

@@ -239,7 +239,12 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
          [&](SaveProblems& t) {
              EXPECT_TRUE(t.d->visible("MainScreen/nextDay"));
              EXPECT_EQ(t.game().day, t.goodDay);
+             // The day as the main screen counts it.
+             EXPECT_NE(
+                 t.shown("Notice/noticeText").find("day " + std::to_string(t.goodDay + 1) + " of season 1"),
+                 std::string::npos);
              EXPECT_EQ(readFile(t.aside(0)), damagedBytes());
+             EXPECT_EQ(readFile(t.file()), t.good) << "the recovered career is the save again";
              t.tap("MainScreen/nextDay");
              EXPECT_EQ(SaveLoad::decode(readFile(t.file()))->day, t.goodDay + 1);
              EXPECT_EQ(readFile(t.file().string() + ".prev"), t.good) << "the save it replaced";
