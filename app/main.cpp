@@ -9,6 +9,7 @@
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/SdlRenderer.h"
+#include "save/SaveLoad.h"
 #include "scenes/Scenes.h"
 
 #include <SDL.h>
@@ -50,7 +51,15 @@ void runFrame(Window& w) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            // Told as a focus loss first: the save in flight reaches the disk before the end.
+            events.push_back({InputEvent::FocusLost, {}, {}});
             w.running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            // A phone may end a paused app without another word.
+            events.push_back({InputEvent::FocusLost, {}, {}});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -125,6 +134,15 @@ void runFrame(Window& w) {
         WebPage::framePresented();
 #endif
     }
+}
+
+// Runs where the system sends the event (on a phone, its own thread, possibly just before it
+// ends the process): the saves already made reach the disk before it returns.
+int waitForSavesOnPause(void*, SDL_Event* e) {
+    if (e->type == SDL_APP_WILLENTERBACKGROUND || e->type == SDL_APP_DIDENTERBACKGROUND ||
+        e->type == SDL_APP_TERMINATING)
+        SaveWriter::waitForRunning();
+    return 1;
 }
 
 bool parseSize(const std::string& s, int& w, int& h) {
@@ -218,6 +236,11 @@ int main(int argc, char** argv) {
     }
     tellScreenSize(renderer);
     Log::write("Save path: " + Platform::dataDir());
+    // Nothing reads the game's log back: a few lines for a crash report, not a whole career's.
+    Log::setCaptureLimit(256);
+    // The disk's flush is not the frame's to wait for.
+    SaveLoad::setBackgroundWrites(true);
+    SDL_AddEventWatch(waitForSavesOnPause, nullptr);
     Random::seedFromClock();
     registerGameScenes();
 

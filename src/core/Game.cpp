@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include "core/CareerLimits.h"
 #include "core/SaverBase.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -11,7 +12,7 @@
 
 void Game::wire(Wiring& w) const {
     w("newGameScreen", newGameScreen)("mainScreen", mainScreen)("matchScreen", matchScreen)(
-        "loadProblemScreen", loadProblemScreen);
+        "loadProblemScreen", loadProblemScreen)("chooseTeamScreen", chooseTeamScreen);
 }
 
 namespace {
@@ -22,6 +23,24 @@ bool contains(const std::vector<std::shared_ptr<Team>>& teams, const std::shared
 void removeFrom(std::vector<std::shared_ptr<Team>>& teams, const std::shared_ptr<Team>& t) {
     teams.erase(std::find(teams.begin(), teams.end(), t));
 }
+
+// The clubs whose difficulty lies in [low, high], by difficulty, then league, then list order:
+// one pass and a sort, whatever the difficulties (no walk over the numbers in between).
+std::vector<std::shared_ptr<Team>> clubsBetween(const std::vector<std::shared_ptr<League>>& leagues,
+                                                long long low, long long high) {
+    std::vector<std::shared_ptr<Team>> out;
+    for (const auto& league : leagues)
+        for (const auto& t : league->teams)
+            if (t->difficulty >= low && t->difficulty <= high) out.push_back(t);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const std::shared_ptr<Team>& a, const std::shared_ptr<Team>& b) {
+                         return a->difficulty < b->difficulty;
+                     });
+    return out;
+}
+
+// The statistics entry of a season whose contract is not signed yet.
+constexpr const char* kUnsigned = "N/A";
 } // namespace
 
 Game* Game::game() {
@@ -90,7 +109,8 @@ void Game::generateLeagues() {
             auto& pool = namesLeft_;
             int nameIndex = rnd.range(0, static_cast<int>(pool.size()));
             const bool named = nameIndex >= 0 && nameIndex < static_cast<int>(pool.size());
-            int difficulty = league->leagueDifficulty + n - 9;
+            int difficulty = careerLimits::bounded(static_cast<long long>(league->leagueDifficulty) + n - 9,
+                                                   -careerLimits::kMaxCount, careerLimits::kMaxCount);
             int spriteIndex = rnd.range(0, static_cast<int>(playerSprites.size()));
             std::string sprite = spriteIndex >= 0 && spriteIndex < static_cast<int>(playerSprites.size())
                                      ? playerSprites[spriteIndex]
@@ -106,7 +126,21 @@ void Game::generateLeagues() {
 void Game::loadGame(const GameSave& save) {
     static_cast<GameSave&>(*this) = save;
     changed();
+    // Saved between the season's end and the contract: the offers come again.
+    if (contractPending() && chooseTeamScreen) {
+        if (Scene* sc = scene())
+            sc->navigator().root(*chooseTeamScreen);
+        else
+            chooseTeamScreen->Show();
+        return;
+    }
     showMainScreen();
+}
+
+bool Game::contractPending() const {
+    if (!player || season == 0 || player->seasonStats.empty() || !player->seasonStats.back()) return false;
+    const auto& last = *player->seasonStats.back();
+    return last.season == season && last.teamName == kUnsigned && last.leagueName == kUnsigned;
 }
 
 void Game::startNewGame(Player::Contract contract, std::string playerName) {
@@ -137,33 +171,23 @@ std::shared_ptr<League> Game::getLeague(const std::shared_ptr<Team>& team) const
 }
 
 std::vector<std::shared_ptr<Team>> Game::getRandomTeamsOfDifficulty(int difficulty) const {
-    std::vector<std::shared_ptr<Team>> out;
-    for (int o = -3; o <= 2; ++o)
-        for (const auto& league : leagues)
-            for (const auto& t : league->teams)
-                if (t->difficulty == difficulty + o) out.push_back(t);
-    return out;
+    return clubsBetween(leagues, static_cast<long long>(difficulty) - 3,
+                        static_cast<long long>(difficulty) + 2);
 }
 
 std::vector<std::shared_ptr<Team>> Game::getOfferingTeams(int ranking) const {
-    auto out = getRandomTeamsOfDifficulty(ranking);
-    if (!out.empty()) return out;
-    int lowest = 0, highest = 0;
-    bool any = false;
+    const long long low = static_cast<long long>(ranking) - 3, high = static_cast<long long>(ranking) + 2;
+    // The band widened by the fewest steps each way that reaches a club: the distance from the
+    // band to the nearest club.
+    long long widen = -1;
     for (const auto& league : leagues)
         for (const auto& t : league->teams) {
-            lowest = any ? std::min(lowest, t->difficulty) : t->difficulty;
-            highest = any ? std::max(highest, t->difficulty) : t->difficulty;
-            any = true;
+            const long long d = t->difficulty;
+            const long long need = d < low ? low - d : d > high ? d - high : 0;
+            if (widen < 0 || need < widen) widen = need;
         }
-    if (!any) return out;
-    // Widen until the band reaches the nearest club; the walk ends once it covers every club.
-    for (int k = 1; out.empty() && (ranking - 3 - k >= lowest || ranking + 2 + k <= highest); ++k)
-        for (int d = ranking - 3 - k; d <= ranking + 2 + k; ++d)
-            for (const auto& league : leagues)
-                for (const auto& t : league->teams)
-                    if (t->difficulty == d) out.push_back(t);
-    return out;
+    if (widen < 0) return {};
+    return clubsBetween(leagues, low - widen, high + widen);
 }
 
 std::shared_ptr<Team> Game::firstTeamOfDifficulty(int difficulty) const {
@@ -185,7 +209,8 @@ void Game::showMainScreen() {
 // --- days and seasons ---------------------------------------------------------
 
 void Game::advanceDay() {
-    ++day;
+    // Past the last day every schedule is over: the season ends there.
+    day = std::min(day + 1, careerLimits::kMaxDay);
     player->giveEnergy(kDailyEnergy);
     save();
 }
@@ -219,7 +244,7 @@ void Game::newSeason() {
             for (auto& t : promote[i]) {
                 if (!contains(teams, t)) continue;
                 t->resetStats();
-                t->difficulty += 2;
+                careerLimits::addAmount(t->difficulty, 2);
                 leagues[i - 1]->teams.push_back(t);
                 removeFrom(teams, t);
             }
@@ -227,7 +252,7 @@ void Game::newSeason() {
             for (auto& t : degrade[i]) {
                 if (!contains(teams, t)) continue;
                 t->resetStats();
-                t->difficulty -= 2;
+                careerLimits::addAmount(t->difficulty, -2);
                 leagues[i + 1]->teams.push_back(t);
                 removeFrom(teams, t);
             }
@@ -235,12 +260,27 @@ void Game::newSeason() {
     }
     for (auto& league : leagues)
         league->generateSchedule();
-    auto stats = std::make_shared<Player::Stats>("N/A", "N/A");
-    stats->season = season + 1;
-    player->seasonStats.push_back(stats);
-    ++player->age;
     day = 0;
-    ++season;
+    careerLimits::addCount(player->age, 1);
+    if (season + 1 < careerLimits::kMaxSeasons) {
+        auto stats = std::make_shared<Player::Stats>(kUnsigned, kUnsigned);
+        stats->season = season + 1;
+        // The entry of season s is seasonStats[s]; one a file already holds there is replaced,
+        // so the list never outgrows the seasons.
+        auto& all = player->seasonStats;
+        if (all.size() > static_cast<size_t>(season) + 1)
+            all[season + 1] = stats;
+        else
+            all.push_back(stats);
+        ++season;
+    } else if (auto& last = player->seasonStats.back()) {
+        // The last season a career can count: it is played again, from zero.
+        *last = Player::Stats(kUnsigned, kUnsigned);
+        last->season = season;
+    }
+    // The season's end is a decision of its own: a restart before the contract comes back to
+    // the offers, not to the season just played.
+    save();
 }
 
 void Game::newContract(Player::Contract contract) {
@@ -253,6 +293,7 @@ void Game::newContract(Player::Contract contract) {
         last->leagueName = currentLeague ? currentLeague->leagueName : std::string();
     }
     changed();
+    save();
     showMainScreen();
 }
 
@@ -276,13 +317,13 @@ std::shared_ptr<League> Game::getLeagueBelow(const std::shared_ptr<League>& leag
 
 void Game::trainSkill(Player::SkillName skill, int gain) {
     auto it = player->skills.try_emplace(skill, Player::Skill(skill)).first;
-    it->second.level += gain;
+    careerLimits::addAmount(it->second.level, gain);
     player->takeEnergy(kTrainingEnergy);
     save();
 }
 
 void Game::buyItem(const std::shared_ptr<Item>& item) {
-    if (!item) return;
+    if (!item || player->ownedItems.size() >= static_cast<size_t>(careerLimits::kMaxItems)) return;
     player->buyItem(item);
     save();
 }

@@ -60,6 +60,8 @@ public:
     Ref<MatchScreenBase> matchScreen;
     // Stands in for the career while the save is there but cannot be read.
     Ref<Screen> loadProblemScreen;
+    // The season-end offers, for a career saved after its season's end and before the contract.
+    Ref<Screen> chooseTeamScreen;
     // Names of the pictures of footballers in club kits.
     std::vector<std::string> playerSprites;
     // Names for new clubs (configured, not saved). A filling takes its names from those no
@@ -85,14 +87,16 @@ public:
     void startNewGameFromScratch();
     void generateLeagues();
     void loadGame(const GameSave& save);
+    // The season has ended and its contract is not signed yet (its statistics entry is unnamed).
+    bool contractPending() const;
     void startNewGame(Player::Contract contract, std::string playerName);
     // The first league holding the club; the top league when none does.
     std::shared_ptr<League> getLeague(const std::shared_ptr<Team>& team) const;
     // Clubs with difficulty d-3 .. d+2, grouped by difficulty, then league, then list order.
     std::vector<std::shared_ptr<Team>> getRandomTeamsOfDifficulty(int difficulty) const;
     // The clubs that offer a contract to a footballer of this ranking: those of
-    // getRandomTeamsOfDifficulty, or, when none is in that band, the band widened one step
-    // each way until a club is in it (same order). Empty only when there are no clubs at all.
+    // getRandomTeamsOfDifficulty, or, when none is in that band, the band widened each way by
+    // the fewest steps that reach a club (same order). Empty only when there are no clubs.
     std::vector<std::shared_ptr<Team>> getOfferingTeams(int ranking) const;
     // The first club of exactly that difficulty; the top league's first club when none.
     std::shared_ptr<Team> firstTeamOfDifficulty(int difficulty) const;
@@ -102,6 +106,7 @@ public:
     // --- days and seasons
     void advanceDay();
     void startMatches(const League::Matches& matchDay);
+    // Both save: each is a decision the player has seen done.
     void newSeason();
     void newContract(Player::Contract contract);
     bool isTopLeague(const std::shared_ptr<League>& league) const;

@@ -1,5 +1,6 @@
 #include "core/League.h"
 
+#include "core/CareerLimits.h"
 #include "core/GameSave.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -109,7 +110,11 @@ bool League::isEndOfSeason() const {
 
 std::pair<int, int> League::simulateMatch(const Team& team1, const Team& team2) {
     Random& rnd = Random::get();
-    int a = std::abs(team1.difficulty - team2.difficulty);
+    // Far beyond any gap between clubs of one career (a few steps of 2 apart); a file may hold
+    // any strengths, and the trials below cost one draw each.
+    constexpr long long kMaxGap = 1000;
+    int a = static_cast<int>(
+        std::min(std::llabs(static_cast<long long>(team1.difficulty) - team2.difficulty), kMaxGap));
     int trials1 = rnd.range(7, 12);
     int trials2 = rnd.range(7, 12);
     if (team1.difficulty < team2.difficulty) {
@@ -131,19 +136,20 @@ std::pair<int, int> League::simulateMatch(const Team& team1, const Team& team2) 
 }
 
 void League::recordResult(Team& team1, Team& team2, int goals1, int goals2) {
-    ++team1.gamesPlayed;
-    ++team2.gamesPlayed;
-    team1.goalsFor += goals1;
-    team1.goalsAgainst += goals2;
-    team2.goalsFor += goals2;
-    team2.goalsAgainst += goals1;
+    using careerLimits::addCount;
+    addCount(team1.gamesPlayed, 1);
+    addCount(team2.gamesPlayed, 1);
+    addCount(team1.goalsFor, goals1);
+    addCount(team1.goalsAgainst, goals2);
+    addCount(team2.goalsFor, goals2);
+    addCount(team2.goalsAgainst, goals1);
     if (goals1 > goals2)
-        team1.points += kWinPoints;
+        addCount(team1.points, kWinPoints);
     else if (goals2 > goals1)
-        team2.points += kWinPoints;
+        addCount(team2.points, kWinPoints);
     else {
-        team1.points += kDrawPoints;
-        team2.points += kDrawPoints;
+        addCount(team1.points, kDrawPoints);
+        addCount(team2.points, kDrawPoints);
     }
 }
 

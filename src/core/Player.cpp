@@ -1,5 +1,6 @@
 #include "core/Player.h"
 
+#include "core/CareerLimits.h"
 #include "core/GameSave.h"
 #include "core/Item.h"
 #include "engine/Log.h"
@@ -25,19 +26,19 @@ const char* Player::skillNameText(SkillName name) {
 }
 
 Player::Contract::Contract(std::shared_ptr<Team> club, int payPerGame, int payPerGoal)
-    : team(std::move(club)), perGame(payPerGame < 1 ? 1 : payPerGame),
-      perGoal(payPerGoal < 0 ? 0 : payPerGoal) {}
+    : team(std::move(club)), perGame(careerLimits::bounded(payPerGame, 1, careerLimits::kMaxCount)),
+      perGoal(careerLimits::bounded(payPerGoal, 0, careerLimits::kMaxCount)) {}
 
 Player::Stats::Stats(std::string league, std::string club)
     : teamName(std::move(club)), leagueName(std::move(league)) {}
 
 void Player::Stats::addGoal() {
-    ++goals;
+    careerLimits::addCount(goals, 1);
     Log::write("Goals is now " + std::to_string(goals));
 }
 
 void Player::Stats::addAssist() {
-    ++assists;
+    careerLimits::addCount(assists, 1);
     Log::write("assists is now " + std::to_string(assists));
 }
 
@@ -52,11 +53,11 @@ void Player::scoredGoal() {
     // A missing entry would be a broken career; the goal still pays.
     if (season >= 0 && season < static_cast<int>(seasonStats.size()) && seasonStats[season])
         seasonStats[season]->addGoal();
-    money += contract.perGoal;
+    careerLimits::addAmount(money, contract.perGoal);
 }
 
 void Player::playedGame() {
-    money += contract.perGame;
+    careerLimits::addAmount(money, contract.perGame);
 }
 
 void Player::giveEnergy(float val) {
@@ -72,7 +73,7 @@ void Player::takeEnergy(float val) {
 
 void Player::buyItem(std::shared_ptr<Item> item) {
     if (!item) return;
-    money -= item->price;
+    careerLimits::addAmount(money, -static_cast<long long>(item->price));
     ownedItems.push_back(std::move(item));
 }
 

@@ -61,7 +61,9 @@ int openTemporary(const std::string& tmp, bool reuse) {
             ::close(fd);
         }
     }
-    ::unlink(tmp.c_str());
+    // A name that cannot be removed (a read-only folder) fails for its own reason, not for the
+    // file the exclusive create would then find there.
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return -1;
     return ::open(tmp.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
 }
 
@@ -77,10 +79,28 @@ bool exchange(const std::string& a, const std::string& b) {
     return false;
 #endif
 }
+
+// The file about to be replaced becomes PATH.prev: a second name made beside it and renamed
+// over the old .prev, so that at every moment a whole .prev stands there (or none yet). Where
+// the system makes no hard links the file itself moves; then for a moment only .prev holds a
+// save, which the loader knows to look for. Best effort: a save is not refused for its copy.
+// True when the file itself moved (then a failed rename must put it back).
+bool keepPrevious(const std::string& path) {
+    const std::string prev = path + ".prev", staged = prev + ".tmp";
+    ::unlink(staged.c_str());
+    if (::link(path.c_str(), staged.c_str()) == 0) {
+        if (::rename(staged.c_str(), prev.c_str()) != 0) ::unlink(staged.c_str());
+        return false;
+    }
+    if (errno == ENOENT) return false; // the first save: nothing to keep
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::rename(path.c_str(), prev.c_str()) == 0;
+}
 } // namespace
 
 AtomicFile::Result AtomicFile::replace(const std::string& path, std::string_view bytes, bool flushToDisk,
-                                       Temporary temporary) {
+                                       Temporary temporary, Keep keep) {
     const std::string tmp = path + ".tmp";
     const bool reuse = temporary == Temporary::Reused;
     int fd = -1;
@@ -119,8 +139,12 @@ AtomicFile::Result AtomicFile::replace(const std::string& path, std::string_view
     if (injected(Step::Rename, path)) return fail(Step::Rename, "cannot rename");
     // Swapped, the old contents stay at the temporary name for the next write to reuse: the
     // file system neither makes nor frees a file for it, which is most of a save's cost.
-    if (!(reuse && exchange(tmp, path)) && ::rename(tmp.c_str(), path.c_str()) != 0)
-        return fail(Step::Rename, "cannot rename");
+    const bool moved = keep == Keep::Previous && keepPrevious(path);
+    if (!(reuse && exchange(tmp, path)) && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        Result r = fail(Step::Rename, "cannot rename");
+        if (moved) ::rename((path + ".prev").c_str(), path.c_str());
+        return r;
+    }
     if (flushToDisk) {
         // The rename itself reaches the disk only with its directory.
         size_t slash = path.rfind('/');

@@ -25,8 +25,12 @@ public:
     // time (where the system can swap two names in one step; elsewhere it is fresh), which
     // spares the file system making and freeing a file on every write.
     enum class Temporary { Fresh, Reused };
+    // Previous: the file replaced stays whole at PATH.prev (the one before it goes), a second
+    // name of the old inode where the system makes hard links, else the old file moved there
+    // just before the new one takes its name.
+    enum class Keep { Nothing, Previous };
     static Result replace(const std::string& path, std::string_view bytes, bool flushToDisk,
-                          Temporary temporary = Temporary::Fresh);
+                          Temporary temporary = Temporary::Fresh, Keep keep = Keep::Nothing);
     // The same; false with the message in `error` when it failed.
     static bool write(const std::string& path, std::string_view bytes, bool flushToDisk, std::string* error);
 

@@ -7,35 +7,53 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <iterator>
 
 namespace {
-std::vector<std::string>& captured() {
-    static std::vector<std::string> lines;
+std::deque<std::string>& captured() {
+    static std::deque<std::string> lines;
     return lines;
 }
 bool& echo() {
     static bool on = true;
     return on;
 }
-// A runaway loop must not eat the memory through the capture.
-constexpr size_t kMaxCaptured = 100000;
+// A runaway loop must not eat the memory through the capture; the game, where nothing reads
+// it, keeps far fewer (setCaptureLimit).
+size_t& captureLimit() {
+    static size_t limit = 100000;
+    return limit;
+}
 } // namespace
 
 void Log::write(std::string_view line) {
     if (echo()) SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
     auto& lines = captured();
-    if (lines.size() >= kMaxCaptured) lines.erase(lines.begin(), lines.begin() + kMaxCaptured / 2);
+    if (captureLimit() == 0) return;
+    while (lines.size() >= captureLimit())
+        lines.pop_front();
     lines.emplace_back(line);
 }
 
 std::vector<std::string> Log::take() {
-    std::vector<std::string> out;
-    out.swap(captured());
+    auto& lines = captured();
+    std::vector<std::string> out(std::make_move_iterator(lines.begin()),
+                                 std::make_move_iterator(lines.end()));
+    // Swapped out, so that a long run's capture gives its memory back.
+    std::deque<std::string>().swap(lines);
     return out;
 }
 
 void Log::clear() {
-    captured().clear();
+    std::deque<std::string>().swap(captured());
+}
+
+void Log::setCaptureLimit(size_t lines) {
+    captureLimit() = lines;
+    auto& kept = captured();
+    while (kept.size() > lines)
+        kept.pop_front();
 }
 
 void Log::setEcho(bool on) {

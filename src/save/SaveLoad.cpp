@@ -18,8 +18,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,19 +111,56 @@ std::string readReason(const AtomicFile::Result& r) {
     }
 }
 
-// The temporary file of the last run: the save before its last, or a save that was cut short
-// (the save it was to replace is whole). Either way not needed.
+// The temporary file of the last run: a save cut short, or one whole but not yet in place;
+// once the save itself has been read whole, not needed.
 void removeLeftoverTemporary(const std::string& tmp) {
     struct stat st {};
     if (::lstat(tmp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(tmp.c_str());
 }
 
+std::string asideName(int k) {
+    std::string name = std::string(kFileName) + ".damaged";
+    if (k) name += "." + std::to_string(k);
+    return name;
+}
+
+// What a damaged copy takes on the storage (a directory or a FIFO in the save's place: nothing).
+std::uintmax_t copySize(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uintmax_t>(st.st_size)
+                                                                  : 0;
+}
+
+// Makes room for one more damaged copy: while every place is taken, or the copies and the new
+// one would take more than their share of the storage, the oldest (savefile.gd.damaged) goes
+// and the others move down a place. The newest copies are the ones kept.
+void rotateCopies(const std::string& dir, std::uintmax_t incoming) {
+    auto at = [&dir](int k) { return dir + "/" + asideName(k); };
+    for (;;) {
+        int count = 0;
+        std::uintmax_t bytes = incoming;
+        for (int k = 0; k < SaveLoad::kDamagedCopies; ++k) {
+            struct stat st {};
+            if (::lstat(at(k).c_str(), &st) != 0) break;
+            ++count;
+            bytes += copySize(at(k));
+        }
+        if (count == 0 || (count < SaveLoad::kDamagedCopies && bytes <= SaveLoad::kMaxDamagedBytes)) return;
+        std::error_code ec;
+        std::filesystem::remove_all(at(0), ec);
+        if (ec) return; // then the copy fails and says why
+        for (int k = 1; k < count; ++k)
+            if (::rename(at(k).c_str(), at(k - 1).c_str()) != 0) return;
+    }
+}
+
 // Moves the file aside under the first free name of savefile.gd.damaged, .damaged.1, ...,
-// never replacing one that is there. The name, or empty with the reason in `why`.
+// never replacing one that is there (room is made first). The name, or empty with the reason
+// in `why`.
 std::string keepAside(const std::string& dir, const std::string& path, std::string& why) {
+    rotateCopies(dir, copySize(path));
     for (int k = 0; k < SaveLoad::kDamagedCopies; ++k) {
-        std::string name = std::string(kFileName) + ".damaged";
-        if (k) name += "." + std::to_string(k);
+        std::string name = asideName(k);
         std::string aside = dir;
         aside += "/";
         aside += name;
@@ -142,6 +181,48 @@ std::string keepAside(const std::string& dir, const std::string& path, std::stri
     }
     why = "all " + std::to_string(SaveLoad::kDamagedCopies) + " places for damaged copies are taken";
     return "";
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// One copy of the game per data directory: an advisory lock on savefile.gd.lock, held for the
+// life of the process (a new scene, a restart in tests, keep it). False when another process
+// holds it. Where the lock file cannot even be made (a read-only folder) nothing is written
+// anyway, and the saves say why.
+bool lockDataDir(const std::string& dir) {
+#ifdef __EMSCRIPTEN__
+    (void)dir;
+    return true; // one page, one game: the browser's storage has no locks
+#else
+    struct Held {
+        std::string path;
+        int fd = -1;
+        ino_t inode = 0;
+    };
+    static Held held;
+    const std::string path = dir + "/" + kFileName + ".lock";
+    struct stat st {};
+    if (held.fd >= 0 && held.path == path && ::stat(path.c_str(), &st) == 0 && st.st_ino == held.inode)
+        return true;
+    if (held.fd >= 0) ::close(held.fd);
+    held = {};
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool elsewhere = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !elsewhere;
+    }
+    if (::fstat(fd, &st) == 0)
+        held = {path, fd, st.st_ino};
+    else
+        ::close(fd);
+    return true;
+#endif
 }
 
 bool within(long long v, long long lo, long long hi) {
@@ -309,10 +390,20 @@ std::string SaveLoad::validate(const GameSave& save) {
 std::vector<std::string> SaveLoad::repair(GameSave& save) {
     std::vector<std::string> done;
     int texts = 0;
-    auto mend = [&texts](std::string& s) {
-        if (utf8::valid(s)) return;
-        s = utf8::repaired(s);
-        ++texts;
+    int cut = 0;
+    auto mend = [&texts, &cut](std::string& s) {
+        if (!utf8::valid(s)) {
+            s = utf8::repaired(s);
+            ++texts;
+        }
+        // The game writes no longer text; a longer one would make every save after it larger.
+        if (s.size() > size_t(kMaxTextBytes)) {
+            size_t end = kMaxTextBytes;
+            while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+                --end;
+            s.resize(end);
+            ++cut;
+        }
     };
     Player& p = *save.player;
     mend(p.playerName);
@@ -340,14 +431,102 @@ std::vector<std::string> SaveLoad::repair(GameSave& save) {
     }
     if (texts) done.push_back(std::to_string(texts) + " texts that were not valid UTF-8");
     if (days) done.push_back(std::to_string(days) + " fixture days");
+    if (cut)
+        done.push_back(std::to_string(cut) + " texts longer than " + std::to_string(kMaxTextBytes) +
+                       " bytes");
     return done;
 }
 
 // --- the file --------------------------------------------------------------------------------
 
+namespace {
+bool backgroundWrites = false;
+constexpr const char* kElsewhere = "it is open in another copy of the game";
+
+// Writes one encoded save: the atomic replace, keeping the one before as savefile.gd.prev, and
+// the folder made when it is missing. Runs on the writer's thread: it touches no career.
+SaveWriter::Outcome writeSave(const std::string& bytes) {
+    const std::string dir = Platform::dataDir();
+    const std::string path = dir + "/" + kFileName;
+    AtomicFile::Result r;
+    try {
+        using AtomicFile::Keep::Previous, AtomicFile::Temporary::Fresh;
+        // A new file every time: a reader of the old one (a backup, a copy) keeps its whole bytes.
+        r = AtomicFile::replace(path, bytes, syncToDisk, Fresh, Previous);
+        if (!r && r.step == Step::Create && r.error == ENOENT) {
+            // The data directory could not be made at start, or went away: make it now.
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            r = AtomicFile::replace(path, bytes, syncToDisk, Fresh, Previous);
+        }
+    } catch (const std::exception& e) {
+        r.ok = false;
+        r.error = ENOMEM;
+        r.message = e.what();
+    }
+    SaveWriter::Outcome o;
+    if (r) return o;
+    o.ok = false;
+    o.log = "Save failed, previous save kept: " + r.message;
+    o.notice = "Your career could not be saved: " + saveReason(r, dir) + ". " +
+               (exists(path) ? "The last save is kept, and the game tries again at every save."
+                             : "Nothing of it is saved yet; the game tries again at every save.");
+    return o;
+}
+} // namespace
+
+void SaveLoad::setBackgroundWrites(bool on) {
+    backgroundWrites = on;
+}
+
+SaveLoad::SaveLoad() = default;
+SaveLoad::~SaveLoad() = default;
+
 void SaveLoad::tell(const std::string& notice) {
     saveProblem_ = notice;
     Notice::post(notice);
+}
+
+void SaveLoad::deliver() {
+    if (!writer_) return;
+    for (SaveWriter::Outcome& o : writer_->take()) {
+        if (o.ok) written_ = o.serial;
+        if (!o.ok) {
+            Log::write(o.log);
+            tell(o.notice);
+            continue;
+        }
+        if (!saveProblem_.empty()) {
+            saveProblem_.clear();
+            Notice::post("Your career is saved again.");
+        }
+        // What the new-career screen said about an earlier file is history once a career is saved.
+        lastLoad_.message.clear();
+    }
+}
+
+void SaveLoad::finishWrites() {
+    if (!writer_) return;
+    writer_->wait();
+    deliver();
+}
+
+void SaveLoad::update(float) {
+    deliver();
+}
+
+bool SaveLoad::wantsFrames() const {
+    return writer_ && writer_->busy();
+}
+
+void SaveLoad::onApplicationFocus(bool focused) {
+    // The phone may end a paused app without a word: what was decided is on the disk first.
+    if (!focused) finishWrites();
+}
+
+void SaveLoad::onDestroy() {
+    // A scene change or a quit waits for the write in flight (and the one waiting).
+    if (writer_) writer_->wait();
 }
 
 void SaveLoad::SaveGame() {
@@ -358,40 +537,32 @@ void SaveLoad::SaveGame() {
         Log::write("Save skipped: no career");
         return;
     }
+    if (blocked_.empty() && !lockDataDir(dir)) blocked_ = kElsewhere;
     if (!blocked_.empty()) {
         Log::write("Save refused: " + blocked_);
         tell("This career is not saved: " + blocked_ + ".");
         return;
     }
-    AtomicFile::Result r;
+    std::string bytes;
+    std::string problem;
     try {
-        const std::string bytes = encode(*g);
-        // Saved every day: the temporary file is kept for the next save to write over.
-        const auto temporary = AtomicFile::Temporary::Reused;
-        r = AtomicFile::replace(savePath(), bytes, syncToDisk, temporary);
-        if (!r && r.step == Step::Create && r.error == ENOENT) {
-            // The data directory could not be made at start, or went away: make it now.
-            std::error_code ec;
-            std::filesystem::create_directories(dir, ec);
-            r = AtomicFile::replace(savePath(), bytes, syncToDisk, temporary);
-        }
+        // Nothing the loader would refuse is written: the file there stays the last good one.
+        problem = validate(*g);
+        if (problem.empty()) bytes = encode(*g);
+        if (problem.empty() && bytes.size() - kHeaderSize > kMaxPayload)
+            problem = "the save would be too large";
     } catch (const std::exception& e) {
-        r.ok = false;
-        r.error = ENOMEM;
-        r.message = e.what();
+        problem = e.what();
     }
-    if (!r) {
-        Log::write("Save failed, previous save kept: " + r.message);
-        tell("Your career could not be saved: " + saveReason(r, dir) +
-             ". The last save is kept, and the game tries again at every save.");
+    if (!problem.empty()) {
+        Log::write("Save refused, previous save kept: " + problem);
+        tell("Your career could not be saved: it holds more than a save can (" + problem + "). " +
+             (exists(savePath()) ? "The last save is kept." : "Nothing of it is saved yet."));
         return;
     }
-    if (!saveProblem_.empty()) {
-        saveProblem_.clear();
-        Notice::post("Your career is saved again.");
-    }
-    // What the new-career screen said about an earlier file is history once a career is saved.
-    lastLoad_.message.clear();
+    if (!writer_) writer_.reset(new SaveWriter(writeSave, backgroundWrites));
+    submitted_ = writer_->submit(std::move(bytes));
+    deliver();
 }
 
 bool SaveLoad::damaged(const std::string& why, bool foreign) {
@@ -402,6 +573,7 @@ bool SaveLoad::damaged(const std::string& why, bool foreign) {
     lastLoad_.found = Found::Damaged;
     if (!name.empty()) {
         Log::write("Save file damaged (" + why + "), moved to " + name);
+        if (recover(name)) return true;
         lastLoad_.message = "Your saved career could not be read: " + what + ". A copy was kept as " + name +
                             " in " + shown(dir) + ".";
         return false;
@@ -415,18 +587,62 @@ bool SaveLoad::damaged(const std::string& why, bool foreign) {
     return false;
 }
 
+bool SaveLoad::recover(const std::string& damagedName) {
+    // The whole save before the damaged one (savefile.gd.prev), or a newer one whose write was
+    // cut short before it took the save's name (.tmp): the later of the two that is whole.
+    std::optional<GameSave> best;
+    std::string from;
+    for (const char* suffix : {".prev", ".tmp"}) {
+        std::string bytes;
+        if (!AtomicFile::read(savePath() + suffix, kMaxFileSize, bytes)) continue;
+        Decoded d = read(bytes);
+        if (d.verdict != Verdict::Whole) continue;
+        if (best && std::pair(d.save->season, d.save->day) <= std::pair(best->season, best->day)) continue;
+        best = std::move(d.save);
+        from = suffix;
+    }
+    Game* g = Game::game();
+    if (!best || !g) return false;
+    Log::write("Save recovered from savefile.gd" + from);
+    lastLoad_.found = Found::Career;
+    const std::string notice = "Your save was damaged; the career goes on from its save before, day " +
+                               std::to_string(best->day + 1) + " of season " +
+                               std::to_string(best->season + 1) + ". The damaged file was kept as " +
+                               damagedName + ".";
+    g->loadGame(*best);
+    Notice::post(notice);
+    // The recovered career takes the save's place at once, so the next start needs no rescue.
+    SaveGame();
+    return true;
+}
+
 bool SaveLoad::LoadGame() {
     const std::string& dir = Platform::dataDir();
     Log::write("Save path: " + dir);
     const std::string path = savePath();
+    finishWrites();
     lastLoad_ = {};
     blocked_.clear();
     try {
-        removeLeftoverTemporary(path + ".tmp");
+        // Another copy of the game has this career open: nothing here may touch its files (not
+        // even a damaged one moved aside). It stays there until that one is closed.
+        if (!lockDataDir(dir)) {
+            Log::write("Save file left alone: the data directory is locked by another process");
+            lastLoad_ = {Found::Unreadable,
+                         "Your career is open in another copy of Pitchlife. Close that one, "
+                         "then try again here."};
+            blocked_ = kElsewhere;
+            return false;
+        }
         std::string bytes;
         AtomicFile::Result r = AtomicFile::read(path, kMaxFileSize, bytes);
         if (!r) {
-            if (r.step == Step::Open && (r.error == ENOENT || r.error == ENOTDIR)) return false;
+            if (r.step == Step::Open && (r.error == ENOENT || r.error == ENOTDIR)) {
+                // Where the system makes no hard links, a save moves the old file to .prev just
+                // before the new one takes its name: a kill in between leaves only that.
+                if (r.error == ENOENT && exists(path + ".prev") && recoverMissing()) return true;
+                return false;
+            }
             if (r.step == Step::NotRegular) return damaged("not a regular file", true);
             if (r.step == Step::TooLarge) return damaged("larger than any save", true);
             // Permission, I/O: the file may well be whole. Leave it, and let nothing replace it.
@@ -448,6 +664,7 @@ bool SaveLoad::LoadGame() {
             return false;
         }
         if (d.verdict == Verdict::Damaged) return damaged(d.why, d.foreign);
+        removeLeftoverTemporary(path + ".tmp");
         for (const auto& repair : d.repairs)
             Log::write("Save repaired: " + repair);
         Game* g = Game::game();
@@ -459,4 +676,16 @@ bool SaveLoad::LoadGame() {
         Log::write(std::string("Load failed: ") + e.what());
         return false;
     }
+}
+
+bool SaveLoad::recoverMissing() {
+    std::string bytes;
+    if (!AtomicFile::read(savePath() + ".prev", kMaxFileSize, bytes)) return false;
+    Decoded d = read(bytes);
+    Game* g = Game::game();
+    if (d.verdict != Verdict::Whole || !g) return false;
+    Log::write("Save taken from savefile.gd.prev: the last save stopped before its file took its name");
+    lastLoad_.found = Found::Career;
+    g->loadGame(*d.save);
+    return true;
 }

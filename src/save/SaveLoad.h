@@ -2,6 +2,7 @@
 #include "core/GameSave.h"
 #include "core/SaverBase.h"
 #include "save/CompactFormat.h"
+#include "save/SaveWriter.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,12 +22,32 @@
 // that fails, until one goes through); a save file that is damaged or not ours, on the
 // new-career screen with where the copy was kept; one the system would not let us read, or
 // one from a newer version, where it is, and that it was left alone.
+//
+// Each save is a new file renamed over the old one, the old one kept as savefile.gd.prev; a
+// damaged save is recovered from that. One copy of the game saves into a data directory at a
+// time (an advisory lock); a second one plays without saving and says so.
 class SaveLoad : public ComponentOf<SaveLoad, SaverBase> {
 public:
+    SaveLoad();
+    ~SaveLoad() override;
     static SaveLoad* sl();
 
-    // Writes the career of Game::game() through a temporary file. Never throws.
+    // Checks and encodes the career of Game::game() and hands it to the writer: off the frame
+    // when background writes are on, else written before it returns. Never throws.
     void SaveGame() override;
+    // The game writes on a thread of its own; tests and the runner write at once (the default).
+    static void setBackgroundWrites(bool on);
+    // Waits for the save being written and the one waiting, and tells what they answered.
+    void finishWrites();
+    // How many saves were handed to the writer, and the number of the last one of them known
+    // written (1 for the first): a waiting save replaced by a newer one is never written.
+    std::uint64_t savesSubmitted() const { return submitted_; }
+    std::uint64_t lastWritten() const { return written_; }
+
+    void update(float dt) override;
+    bool wantsFrames() const override;
+    void onApplicationFocus(bool focused) override;
+    void onDestroy() override;
     // Reads the save and hands it to Game::loadGame. False when there is none to load; then
     // lastLoad() says why. Never throws.
     bool LoadGame() override;
@@ -39,7 +60,9 @@ public:
     // Larger files are not read at all (a newer version's may be larger than ours).
     static constexpr std::size_t kMaxFileSize = 16u << 20;
     // Damaged copies kept beside the save: savefile.gd.damaged, then .damaged.1 and on.
+    // The oldest goes first when they are all there or take more than kMaxDamagedBytes.
     static constexpr int kDamagedCopies = 10;
+    static constexpr std::uintmax_t kMaxDamagedBytes = 2 * kMaxFileSize;
 
     // The file of the newest version, or of an older one (tests and fuzzing seeds).
     static std::string encode(const GameSave& save, std::uint32_t version = kFormatVersion);
@@ -63,8 +86,8 @@ public:
     // Consistency of a loaded graph, within the save limits; empty when whole, else the reason.
     static std::string validate(const GameSave& save);
     // Mends what a file may hold that the game would not write but can live with: text that is
-    // not valid UTF-8 (each bad part becomes U+FFFD), a fixture whose day is not its match
-    // day's. Answers what it mended.
+    // not valid UTF-8 (each bad part becomes U+FFFD), text longer than the game writes (cut at
+    // a character), a fixture whose day is not its match day's. Answers what it mended.
     static std::vector<std::string> repair(GameSave& save);
 
     static std::string savePath();
@@ -74,7 +97,21 @@ public:
 private:
     // Not damaged after all, or damaged: the report and the log line for each.
     bool damaged(const std::string& why, bool foreign);
+    // A damaged save's career from savefile.gd.prev or .tmp, loaded and told; false when none.
+    bool recover(const std::string& damagedName);
+    bool recoverMissing();
     void tell(const std::string& notice);
+    // Tells what the writes finished since the last call answered.
+    void deliver();
+
+    // The writer is this component's own: a copy of the component starts without one.
+    struct Writer : std::unique_ptr<SaveWriter> {
+        Writer() = default;
+        Writer(const Writer&) : std::unique_ptr<SaveWriter>() {}
+        Writer& operator=(const Writer&) { return *this; }
+    };
+    Writer writer_;
+    std::uint64_t submitted_ = 0, written_ = 0;
 
     // Why no save may replace the file in this run (a newer version's, one we could not read or
     // could not move aside); empty while saves may go through.

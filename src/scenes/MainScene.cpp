@@ -78,6 +78,7 @@ void buildMainScene(Scene& scene) {
     addLoadNote(*newGame);
     LoadProblemScreen* loadProblem = buildLoadProblem(scene);
     game->loadProblemScreen = loadProblem;
+    game->chooseTeamScreen = chooseTeam;
     buildNotice(scene);
 
     // The ways that pass the screens by: the training, the match day, the low-energy warning.

@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,5 +93,48 @@ TEST_F(Files, AReusedTemporaryIsOursAlone) {
         EXPECT_EQ(readFile(other), "someone else's");
         EXPECT_FALSE(fs::is_symlink(target));
     }
+}
+// A save is a new file: whoever opened the old one (a backup, a copy) reads it whole to the end,
+// and the one before stays beside it as PATH.prev.
+TEST_F(Files, AReplaceIsANewFileAndKeepsTheOneBefore) {
+    const std::string prev = target + ".prev";
+    ASSERT_TRUE(AtomicFile::replace(target, "first", false, Temporary::Fresh, AtomicFile::Keep::Previous));
+    EXPECT_FALSE(fs::exists(prev)) << "nothing before the first";
+    for (const char* next : {"second, longer than the first", "third"}) {
+        SCOPED_TRACE(next);
+        const std::string before = readFile(target);
+        int reader = ::open(target.c_str(), O_RDONLY);
+        ASSERT_GE(reader, 0);
+        ASSERT_TRUE(AtomicFile::replace(target, next, false, Temporary::Fresh, AtomicFile::Keep::Previous));
+        std::string seen(64, '\0');
+        ssize_t n = ::read(reader, seen.data(), seen.size());
+        ::close(reader);
+        seen.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        EXPECT_EQ(seen, before) << "the reader's file was not written over";
+        EXPECT_EQ(readFile(target), next);
+        EXPECT_EQ(readFile(prev), before);
+        EXPECT_FALSE(fs::exists(target + ".tmp"));
+    }
+    // A rename that fails leaves the file, and the copy before it, as they were.
+    AtomicFile::injectFault(Step::Rename, EIO, "/f", 1);
+    EXPECT_FALSE(AtomicFile::replace(target, "fourth", false, Temporary::Fresh, AtomicFile::Keep::Previous));
+    EXPECT_EQ(readFile(target), "third");
+}
+
+// A folder whose names cannot be removed (read-only) fails for that reason, not for the
+// temporary file an earlier run left there.
+TEST_F(Files, ALeftoverTemporaryInAReadOnlyFolderFailsForThePermission) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file system runs as its owner";
+#endif
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere (the screens suite tries it as nobody)";
+    writeFile(target, "old");
+    writeFile(target + ".tmp", "cut short");
+    ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+    AtomicFile::Result r = AtomicFile::replace(target, "new", false);
+    ::chmod(dir.c_str(), 0700);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error, EACCES) << r.message;
+    EXPECT_EQ(readFile(target), "old");
 }
 } // namespace

@@ -9,9 +9,11 @@
 #include "save/SaveLoad.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +49,7 @@ protected:
     }
     void TearDown() override {
         AtomicFile::injectFault(AtomicFile::Step::None, 0);
+        releaseLock();
         ::chmod(dir.c_str(), 0700);
         CareerScreensFixture::TearDown();
     }
@@ -77,8 +80,20 @@ public:
         ASSERT_TRUE(d->visible("MainScreen/nextDay"));
     }
 
+    // What a second copy of the game does first: it holds the data directory's lock.
+    void holdLock() {
+        lockFd = ::open((fs::path(dir) / "savefile.gd.lock").c_str(), O_RDWR | O_CREAT, 0644);
+        ASSERT_GE(lockFd, 0);
+        ASSERT_EQ(::flock(lockFd, LOCK_EX | LOCK_NB), 0);
+    }
+    void releaseLock() {
+        if (lockFd >= 0) ::close(lockFd);
+        lockFd = -1;
+    }
+
     std::string good;
     int goodDay = 0;
+    int lockFd = -1;
 };
 
 enum class When {
@@ -162,7 +177,15 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
         {"no save", When::AtStart, [](SaveProblems&) {}, "NewGameScreen/startNewGame/Text", "Find a club",
          [](SaveProblems& t) {
              EXPECT_FALSE(t.d->visible("NewGameScreen/loadNote"));
-             EXPECT_TRUE(fs::is_empty(t.dir));
+             // Nothing but the lock that keeps a second copy of the game off this career.
+             std::vector<std::string> names;
+             for (const auto& e : fs::directory_iterator(t.dir))
+                 names.push_back(e.path().filename().string());
+#ifdef __EMSCRIPTEN__
+             EXPECT_TRUE(names.empty()) << "one page, one game: no lock";
+#else
+             EXPECT_EQ(names, std::vector<std::string>{"savefile.gd.lock"});
+#endif
          }},
         {"a damaged save", When::AtStart, [&](SaveProblems& t) { writeFile(t.file(), damagedBytes()); },
          "NewGameScreen/loadNoteText", "could not be read: the file is damaged", keptAs(0, damagedBytes())},
@@ -184,12 +207,77 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
                  writeFile(t.aside(k), "copy " + std::to_string(k));
              writeFile(t.file(), damagedBytes());
          },
-         "NewGameScreen/loadNoteText", "could not be moved aside",
+         "NewGameScreen/loadNoteText", "A copy was kept as savefile.gd.damaged.9",
          [&](SaveProblems& t) {
-             leftAlone(damagedBytes(),
-                       "This career is not saved: the damaged save file could not be moved aside")(t);
-             for (int k = 0; k < SaveLoad::kDamagedCopies; ++k)
-                 EXPECT_EQ(readFile(t.aside(k)), "copy " + std::to_string(k));
+             // The oldest copy made room; the career started now is saved.
+             keptAs(SaveLoad::kDamagedCopies - 1, damagedBytes())(t);
+             for (int k = 0; k + 1 < SaveLoad::kDamagedCopies; ++k)
+                 EXPECT_EQ(readFile(t.aside(k)), "copy " + std::to_string(k + 1));
+             t.signFirstOffer();
+             EXPECT_TRUE(SaveLoad::decode(readFile(t.file())).has_value());
+         }},
+        {"a damaged save beside copies that fill their share of the storage", When::AtStart,
+         [&](SaveProblems& t) {
+             const std::string big(SaveLoad::kMaxDamagedBytes / 2, 'x');
+             writeFile(t.aside(0), big);
+             writeFile(t.aside(1), big);
+             writeFile(t.aside(2), "small");
+             writeFile(t.file(), damagedBytes());
+         },
+         "NewGameScreen/loadNoteText", "A copy was kept as savefile.gd.damaged.2",
+         [&](SaveProblems& t) {
+             keptAs(2, damagedBytes())(t);
+             EXPECT_EQ(fs::file_size(t.aside(0)), SaveLoad::kMaxDamagedBytes / 2) << "the oldest made room";
+             EXPECT_TRUE(readFile(t.aside(1)) == "small");
+         }},
+        {"a damaged save with the whole save before it", When::AtStart,
+         [&](SaveProblems& t) {
+             writeFile(t.file().string() + ".prev", good);
+             writeFile(t.file(), damagedBytes());
+         },
+         "Notice/noticeText", "Your save was damaged; the career goes on from its save before",
+         [&](SaveProblems& t) {
+             EXPECT_TRUE(t.d->visible("MainScreen/nextDay"));
+             EXPECT_EQ(t.game().day, t.goodDay);
+             // The day as the main screen counts it.
+             EXPECT_NE(
+                 t.shown("Notice/noticeText").find("day " + std::to_string(t.goodDay + 1) + " of season 1"),
+                 std::string::npos);
+             EXPECT_EQ(readFile(t.aside(0)), damagedBytes());
+             EXPECT_EQ(readFile(t.file()), t.good) << "the recovered career is the save again";
+             t.tap("MainScreen/nextDay");
+             EXPECT_EQ(SaveLoad::decode(readFile(t.file()))->day, t.goodDay + 1);
+             EXPECT_EQ(readFile(t.file().string() + ".prev"), t.good) << "the save it replaced";
+         }},
+        {"a save whose write stopped between its two renames", When::AtStart,
+         [&](SaveProblems& t) { writeFile(t.file().string() + ".prev", good); }, "MainScreen/playerNameText",
+         "Robin", [](SaveProblems& t) { EXPECT_EQ(t.game().day, t.goodDay); }},
+        {"another copy of the game playing this career", When::AtStart,
+         [&](SaveProblems& t) {
+             writeFile(t.file(), damagedBytes()); // not even a damaged save is moved aside
+             t.holdLock();
+         },
+         "LoadProblemScreen/messageText", "open in another copy of Pitchlife",
+         [&](SaveProblems& t) {
+             EXPECT_FALSE(t.d->visible("NewGameScreen"));
+             EXPECT_EQ(readFile(t.file()), damagedBytes());
+             EXPECT_FALSE(fs::exists(t.aside(0)));
+             t.tap("LoadProblemScreen/tryAgain");
+             EXPECT_TRUE(t.d->visible("LoadProblemScreen")) << "still open there";
+             t.releaseLock();
+             t.tap("LoadProblemScreen/tryAgain");
+             EXPECT_TRUE(t.d->visible("NewGameScreen/loadNoteText")) << "now it is this copy's to move aside";
+             EXPECT_EQ(readFile(t.aside(0)), damagedBytes());
+         }},
+        {"no save yet, and no permission to write", When::AtStart,
+         [](SaveProblems&) { AtomicFile::injectFault(Step::Create, EACCES, "savefile.gd"); },
+         "NewGameScreen/startNewGame/Text", "Find a club",
+         [](SaveProblems& t) {
+             t.signFirstOffer();
+             EXPECT_EQ(t.shown("Notice/noticeText").find("The last save is kept"), std::string::npos)
+                 << "there is none";
+             EXPECT_NE(t.shown("Notice/noticeText").find("Nothing of it is saved yet"), std::string::npos);
+             EXPECT_FALSE(fs::exists(t.file()));
          }},
         {"a file that is not ours", When::AtStart,
          [](SaveProblems& t) { writeFile(t.file(), "\x89PNG\r\n\x1a\n"); }, "NewGameScreen/loadNoteText",
@@ -265,6 +353,8 @@ TEST_F(SaveProblems, EachIsToldAndNoneLosesTheCareer) {
 #ifdef __EMSCRIPTEN__
         // Node's file system stands in for the browser's, which has no FIFOs.
         if (std::string(c.what).find("FIFO") != std::string::npos) continue;
+        // One page plays one career: the browser's storage has no locks.
+        if (std::string(c.what).find("another copy") != std::string::npos) continue;
 #endif
         clear();
         if (c.when == When::AtStart) {
@@ -290,6 +380,9 @@ TEST_F(SaveProblems, AReadOnlyDirectoryForAnUnprivilegedUser) {
 #ifdef __EMSCRIPTEN__
     GTEST_SKIP() << "no processes to fork under node; the browser's storage has no owners";
 #endif
+    // A temporary file left by an earlier run, which the game cannot remove here: the reason is
+    // still the folder's permission, not the file in the way.
+    writeFile(file().string() + ".tmp", good.substr(0, 10));
     ASSERT_EQ(::chmod(dir.c_str(), ::geteuid() == 0 ? 0755 : 0555), 0);
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);

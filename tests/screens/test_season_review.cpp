@@ -114,6 +114,28 @@ TEST_F(SeasonReviewTest, AdvanceStartsTheNextSeasonAndOpensTheOffers) {
     expectText("statsEntryHolder/*[1]/LeagueText", game().currentLeague->leagueName);
 }
 
+// The season's end and the contract are each saved when made: a game ended at either moment
+// (a phone ends background apps so) starts again at the same point, never in the season before.
+TEST_F(SeasonReviewTest, TheSeasonsEndAndTheContractSurviveARestart) {
+    finish(3, 6);
+    showReview();
+    tap("EndOfSeasonScreen/advance");
+    ASSERT_TRUE(d->visible("ChooseTeamScreen"));
+    d->restart();
+    EXPECT_EQ(game().season, 1) << "the season's end was saved";
+    EXPECT_TRUE(d->visible("ChooseTeamScreen")) << "the offers come again, not the main screen";
+    EXPECT_FALSE(d->visible("MainScreen/nextDay"));
+
+    tap("teamEntryHolder/*[0]");
+    tap("confirmSelection");
+    const std::string signedFor = game().currentTeam->teamName;
+    d->restart();
+    EXPECT_TRUE(d->visible("MainScreen/nextDay"));
+    EXPECT_EQ(game().season, 1);
+    EXPECT_EQ(game().currentTeam->teamName, signedFor) << "the contract was saved";
+    EXPECT_EQ(player().seasonStats.back()->teamName, signedFor);
+}
+
 class StatsTest : public CareerScreensFixture {
 protected:
     void SetUp() override {
