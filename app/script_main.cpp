@@ -3,6 +3,7 @@
 //                    [--consent ask|yes|no] [--ads local|none] FILE|-
 // Exits 0 when every line passed, 1 with the line number and the reason at the first line
 // that failed, 2 on bad arguments or an unreadable file.
+#include "engine/Audio.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -82,7 +83,10 @@ int main(int argc, char** argv) {
     std::istream& src = file == "-" ? std::cin : in;
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // Sounds go to SDL's silent driver; `state` lists what was played.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     SDL_Init(0);
+    Audio::open();
     Log::setEcho(false);
     if (dataDir.empty()) dataDir = Platform::dataDir();
     registerGameScenes();
@@ -102,6 +106,7 @@ int main(int argc, char** argv) {
         status = ScriptCommands::run(src, ctx);
     }
     SdlRenderer::closeFonts();
+    Audio::close();
     SDL_Quit();
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "ads/AdsHandler.h"
 #include "core/Game.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -143,6 +144,7 @@ void MatchScreen::generateView() {
 void MatchScreen::setSpeed(int s) {
     // The final whistle is final: a clock past 90 would never stop.
     if (over_) return;
+    if (!matchStarted) Audio::play(Sound::whistle);
     matchStarted = true;
     speed = s;
     if (GameObject* k = buttons->find("setSpeed")) k->setActive(false);
@@ -322,6 +324,7 @@ void MatchScreen::clearMessage(float delay) {
 
 void MatchScreen::missedChance() {
     showMessage(sideColor(), sideTextColor(), pick(missStrings));
+    Audio::play(Sound::miss);
     playingScoringChance = false;
 }
 
@@ -330,6 +333,7 @@ void MatchScreen::scoreGoal() {
         ++scoreTeam1;
     else
         ++scoreTeam2;
+    Audio::play(Sound::cheer);
     showGoal();
     showScores();
     playingScoringChance = false;
@@ -440,10 +444,12 @@ void MatchScreen::endMatch() {
     else if (scoreTeam2 > scoreTeam1)
         line = "Match over, " + match.team2->teamName + " wins!";
     showMessage(standardMsgBgColor, standardMsgTxtColor, line);
+    Audio::play(Sound::whistle);
 
     League::recordResult(*match.team1, *match.team2, scoreTeam1, scoreTeam2);
     Player& p = *Game::game()->player;
     p.playedGame();
+    Audio::play(Sound::coins, 1.0f);
 
     buttons->setActive(false);
     continueButton->setActive(true);

@@ -1,6 +1,7 @@
 #include "minigame/MatchEvent.h"
 
 #include "core/Game.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -198,6 +199,9 @@ bool MatchEvent::takeOutcome() {
 
 void MatchEvent::goalScored() {
     if (!takeOutcome()) return;
+    Audio::play(Sound::net);
+    Audio::play(Sound::cheer, 0.15f);
+    Audio::buzz(120);
     if (!playingGoalAnimation) {
         ownColors_.clear();
         for (auto& img : imagesToRecolorDuringGoal)
@@ -224,6 +228,7 @@ void MatchEvent::passCompleted() {
 
 void MatchEvent::lostBall() {
     if (!takeOutcome()) return;
+    Audio::play(Sound::miss);
     switchOn(passPanel, false);
     switchOn(missPanel, true);
     switchOn(goalPanel, false);
