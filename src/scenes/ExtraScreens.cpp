@@ -3,6 +3,7 @@
 #include "ads/RewardedAdsButton.h"
 #include "core/Game.h"
 #include "scenes/Kit.h"
+#include "scenes/SoundCard.h"
 #include "screens/EndOfSeasonScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
@@ -302,6 +303,7 @@ SettingsScreen* buildSettings(Scene& scene) {
     Button* start = kit::button(card->gameObject(), "checkStartNewGame", "Start new career", Style::Danger);
     kit::top(start, 330, kit::kButtonHeight, 48, 48);
     bind(start, [s] { s->checkStartNewGame(); });
+    buildSoundCard(root, kit::kHeaderHeight + 80 + 520 + 40);
 
     kit::Panel confirm = kit::panel(root, "confirmStartNewGameObj", 940, 640);
     s->confirmStartNewGameObj = confirm.root;
