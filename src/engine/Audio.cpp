@@ -83,14 +83,21 @@ void crowd(std::vector<float>& out, int rate, uint32_t seed, int voices, float l
         const float level = n.in(0.5f, 1.0f);
         float phase = n.in(0.0f, 1.0f);
         LowPass lp(cutoff, rate), lp2(cutoff, rate);
-        for (size_t i = 0; i < len; ++i) {
+        // The vibrato by rotation rather than a sine per sample: a crowd is many voices long.
+        const float step = kTau * vibRate / static_cast<float>(rate);
+        const float cs = std::cos(step), sn = std::sin(step);
+        float vs = 0, vc = 1;
+        const float perFrame = f0 / static_cast<float>(rate), glidePerFrame = glide / static_cast<float>(len);
+        const size_t from = static_cast<size_t>(onset * static_cast<float>(rate));
+        for (size_t i = from; i < len; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(rate);
-            const float f = f0 * (1 + glide * t / dur) * (1 + vibDepth * std::sin(kTau * vibRate * t));
-            phase += f / static_cast<float>(rate);
-            phase -= std::floor(phase);
-            const float saw = 2 * phase - 1;
-            const float on = t < onset ? 0.0f : rise(t - onset, 0.12f);
-            out[i] += level * on * lp2(lp(saw));
+            phase += perFrame * (1 + glidePerFrame * static_cast<float>(i)) * (1 + vibDepth * vs);
+            if (phase >= 1) phase -= 1;
+            const float nextS = vs * cs + vc * sn;
+            vc = vc * cs - vs * sn;
+            vs = nextS;
+            const float on = rise(t - onset, 0.12f);
+            out[i] += level * on * lp2(lp(2 * phase - 1));
         }
     }
     LowPass body(cutoff * 1.5f, rate);
@@ -285,7 +292,15 @@ struct Output {
     std::array<std::vector<float>, kSoundCount> clips;
     std::vector<std::string> started;
     int buzzes = 0;
+    int framesOpen = 0; // frames run since the device opened
+    int warmed = 0;     // clips made ahead of their first use, in order
 };
+
+const std::vector<float>& clipOf(Output& o, Sound s) {
+    auto& clip = o.clips[static_cast<size_t>(s)];
+    if (clip.empty()) clip = synth::make(s, Audio::kRate);
+    return clip;
+}
 Output& out() {
     static Output o;
     return o;
@@ -344,6 +359,7 @@ void Audio::close() {
     SDL_CloseAudioDevice(o.device);
     o.device = 0;
     o.running = false;
+    o.framesOpen = 0;
     o.mixer.stopAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -372,8 +388,7 @@ void Audio::play(Sound s, float delaySeconds) {
     if (o.started.size() >= kKept) o.started.erase(o.started.begin());
     o.started.emplace_back(soundName(s));
     if (!o.device) return;
-    auto& clip = o.clips[static_cast<size_t>(s)];
-    if (clip.empty()) clip = synth::make(s, kRate);
+    const auto& clip = clipOf(o, s);
     SDL_LockAudioDevice(o.device);
     o.mixer.start(&clip, static_cast<int>(std::max(0.0f, delaySeconds) * kRate));
     SDL_UnlockAudioDevice(o.device);
@@ -398,6 +413,12 @@ void Audio::buzz(int milliseconds) {
 #endif
 }
 
+int Audio::clipsMade() {
+    const auto& clips = out().clips;
+    return static_cast<int>(
+        std::count_if(clips.begin(), clips.end(), [](const auto& c) { return !c.empty(); }));
+}
+
 int Audio::buzzes() {
     return out().buzzes;
 }
@@ -408,7 +429,11 @@ std::vector<std::string> Audio::takeStarted() {
 
 void Audio::update() {
     Output& o = out();
-    if (!o.device || !o.running) return;
+    if (!o.device) return;
+    // The clips are made one a frame once the game runs (the crowd takes some milliseconds),
+    // so the frame that first plays one only mixes it, and the first frames do none of it.
+    if (o.warmed < kSoundCount && ++o.framesOpen > 3) clipOf(o, static_cast<Sound>(o.warmed++));
+    if (!o.running) return;
     SDL_LockAudioDevice(o.device);
     const bool idle = o.mixer.idle();
     SDL_UnlockAudioDevice(o.device);

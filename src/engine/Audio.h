@@ -65,11 +65,13 @@ public:
     // The names of the sounds started since the last call (at most kKept, the latest).
     static std::vector<std::string> takeStarted();
     static constexpr size_t kKept = 64;
-    // Once per frame: pauses the device once its voices have run out.
+    // Once per frame: pauses the device once its voices have run out, and from the fourth
+    // frame after opening makes one clip a frame until all are made.
     static void update();
     // Whether the device is running (not paused), and whether any voice still sounds.
     static bool deviceRunning();
     static bool busy();
     // How many buzzes were asked for and let through (tests; nothing vibrates off the web).
     static int buzzes();
+    static int clipsMade();
 };
