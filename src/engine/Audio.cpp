@@ -5,8 +5,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <numbers>
+#include <thread>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
@@ -283,89 +288,245 @@ void Mixer::stopAll() {
 }
 
 // --- the device --------------------------------------------------------------------------
+//
+// SDL2's audio thread goes on writing silence to a paused device, so on threaded platforms a
+// keeper thread opens the device when a sound comes, pauses it when the last one ends and
+// closes it after kIdleClose seconds of silence: an idle game has no audio thread at all, and
+// the frame that starts a sound only hands it to the mixer. The browser has no threads: there
+// the device stays open and paused, and its audio context is suspended while nothing plays.
 
 namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kKeeper = false;
+#else
+constexpr bool kKeeper = true;
+#endif
+
 struct Output {
-    SDL_AudioDeviceID device = 0;
-    bool running = false;
+    std::mutex lock; // the mixer and `want`, between the game, the keeper and SDL's thread
+    std::condition_variable changed;
     Mixer mixer;
+    bool want = false; // open() was called and close() not since
+    bool quit = false;
+    std::thread keeper;
+    std::atomic<bool> available{false}, deviceOpen{false}, running{false};
+    std::atomic<long> mixed{0};
+    float idleClose = Audio::kIdleClose;
+    SDL_AudioDeviceID device = 0; // the keeper's (or, on the web, the game's)
     std::array<std::vector<float>, kSoundCount> clips;
     std::vector<std::string> started;
     int buzzes = 0;
-    int framesOpen = 0; // frames run since the device opened
+    int framesOpen = 0; // frames run since open()
     int warmed = 0;     // clips made ahead of their first use, in order
+    // A program that never closed: the keeper stops before the rest goes.
+    ~Output() {
+        if (!keeper.joinable()) return;
+        {
+            std::lock_guard<std::mutex> g(lock);
+            quit = true;
+        }
+        changed.notify_all();
+        keeper.join();
+    }
 };
+
+Output& out() {
+    static Output o;
+    return o;
+}
 
 const std::vector<float>& clipOf(Output& o, Sound s) {
     auto& clip = o.clips[static_cast<size_t>(s)];
     if (clip.empty()) clip = synth::make(s, Audio::kRate);
     return clip;
 }
-Output& out() {
-    static Output o;
-    return o;
+
+void fill(void* userdata, Uint8* stream, int bytes) {
+    auto& o = *static_cast<Output*>(userdata);
+    bool idle = false;
+    {
+        std::lock_guard<std::mutex> g(o.lock);
+        const bool was = !o.mixer.idle();
+        o.mixer.mix(reinterpret_cast<int16_t*>(stream), bytes / 2);
+        if (was) o.mixed += bytes / 2;
+        idle = was && o.mixer.idle();
+    }
+    if (idle) o.changed.notify_all();
 }
 
-void fill(void* mixer, Uint8* stream, int bytes) {
-    static_cast<Mixer*>(mixer)->mix(reinterpret_cast<int16_t*>(stream), bytes / 2);
-}
-
-#ifdef __EMSCRIPTEN__
-// Browsers keep a page's audio suspended until the user touches it; resume it on the first
-// touch, click or key (and again whenever the page finds it suspended).
-void listenForFirstTouch() {
-    EM_ASM({
-        var wake = function() {
-            var ctx = Module['SDL2'] && Module['SDL2'].audioContext;
-            if (ctx&& ctx.state == = 'suspended') ctx.resume();
-        };
-        [ 'touchend', 'pointerup', 'mousedown', 'keydown' ].forEach(
-            function(e) { document.addEventListener(e, wake, true); });
-    });
-}
-#endif
-} // namespace
-
-bool Audio::open() {
-    Output& o = out();
-    if (o.device) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+SDL_AudioDeviceID openDevice(Output& o) {
     SDL_AudioSpec want{};
-    want.freq = kRate;
+    want.freq = Audio::kRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512; // about 23 ms: a tap answers with the touch
     want.callback = fill;
-    want.userdata = &o.mixer;
+    want.userdata = &o;
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to the device's own format behind our callback.
-    o.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+}
+
+void setRunning(Output& o, bool on) {
+    if (!o.device || o.running == on) return;
+    SDL_PauseAudioDevice(o.device, on ? 0 : 1);
+    o.running = on;
+}
+
+// The keeper: SDL's audio calls never hold our lock, since closing waits for SDL's thread,
+// which may be waiting for the lock inside the callback.
+void keep(Output& o) {
+    const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    std::unique_lock<std::mutex> lk(o.lock);
+    o.available = ok;
+    o.changed.notify_all();
+    if (!ok) return;
+    auto sounding = [&] { return o.quit || !o.mixer.idle(); };
+    while (!o.quit) {
+        if (!o.device) {
+            o.changed.wait(lk, sounding);
+            if (o.quit) break;
+            lk.unlock();
+            o.device = openDevice(o);
+            o.deviceOpen = o.device != 0;
+            setRunning(o, true);
+            lk.lock();
+            if (!o.device) {
+                // No device now: these sounds are lost; the next sound tries again.
+                o.mixer.stopAll();
+            }
+            continue;
+        }
+        o.changed.wait(lk, [&] { return o.quit || o.mixer.idle(); });
+        if (o.quit) break;
+        lk.unlock();
+        setRunning(o, false);
+        lk.lock();
+        const auto rest = std::chrono::duration<float>(o.idleClose);
+        if (o.changed.wait_for(lk, rest, sounding)) {
+            if (o.quit) break;
+            lk.unlock();
+            setRunning(o, true);
+            lk.lock();
+            continue;
+        }
+        lk.unlock();
+        SDL_CloseAudioDevice(o.device);
+        o.device = 0;
+        o.running = false;
+        o.deviceOpen = false;
+        lk.lock();
+    }
+    lk.unlock();
+    if (o.device) SDL_CloseAudioDevice(o.device);
+    o.device = 0;
+    o.running = false;
+    o.deviceOpen = false;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+} // namespace
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+// Browsers keep a page's audio suspended until the user touches it: a touch, click or key
+// resumes it from inside the gesture, which unlocks it for the page (SDL keeps the context in
+// Module.SDL2); if nothing is playing by then, it goes back to sleep.
+EM_JS(void, pitchlife_audio_listen, (), {
+    if (typeof document === "undefined") return;
+    var wake = function() {
+        var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+        if (!ctx || ctx.state !== "suspended") return;
+        var p = ctx.resume();
+        if (p && p.then) p.then(function() { if (!Module["pitchlifeSounding"]) ctx.suspend(); }, function() {});
+    };
+    ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(e) {
+        document.addEventListener(e, wake, true);
+    });
+});
+// While nothing plays the context is suspended, so the page's audio costs nothing.
+EM_JS(void, pitchlife_audio_sounding, (int on), {
+    Module["pitchlifeSounding"] = !!on;
+    var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+    if (!ctx) return;
+    try {
+        var p = on ? ctx.resume() : ctx.suspend();
+        if (p && p.catch) p.catch(function() {});
+    } catch (e) {
+    }
+});
+EM_JS(void, pitchlife_vibrate, (int ms), {
+    if (typeof navigator === "undefined" || !navigator.vibrate) return;
+    try {
+        navigator.vibrate(ms);
+    } catch (e) {
+    }
+});
+// clang-format on
+#endif
+
+bool Audio::open() {
+    Output& o = out();
+    if (o.want) return o.available;
+    o.want = true;
+    o.quit = false;
+    o.framesOpen = 0;
+    if (kKeeper) {
+        o.keeper = std::thread(keep, std::ref(o));
+        return true;
+    }
+    o.available = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!o.available) return false;
+    o.device = openDevice(o);
+    o.deviceOpen = o.device != 0;
     if (!o.device) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        o.available = false;
         return false;
     }
-    o.running = false;
 #ifdef __EMSCRIPTEN__
     static bool listening = false;
-    if (!listening) listenForFirstTouch();
+    if (!listening) pitchlife_audio_listen();
     listening = true;
 #endif
     return true;
 }
 
+bool Audio::waitUntilReady() {
+    Output& o = out();
+    if (!o.want) return false;
+    if (!kKeeper) return o.available;
+    std::unique_lock<std::mutex> lk(o.lock);
+    // The keeper answers within the time SDL takes to find a driver.
+    o.changed.wait_for(lk, std::chrono::seconds(5), [&] { return o.available.load(); });
+    return o.available;
+}
+
 void Audio::close() {
     Output& o = out();
-    if (!o.device) return;
-    SDL_CloseAudioDevice(o.device);
-    o.device = 0;
-    o.running = false;
-    o.framesOpen = 0;
+    if (!o.want) return;
+    o.want = false;
+    if (kKeeper) {
+        {
+            std::lock_guard<std::mutex> g(o.lock);
+            o.quit = true;
+        }
+        o.changed.notify_all();
+        if (o.keeper.joinable()) o.keeper.join();
+    } else if (o.device) {
+        SDL_CloseAudioDevice(o.device);
+        o.device = 0;
+        o.running = false;
+        o.deviceOpen = false;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    std::lock_guard<std::mutex> g(o.lock);
     o.mixer.stopAll();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    o.available = false;
 }
 
 bool Audio::isOpen() {
-    return out().device != 0;
+    return out().deviceOpen;
 }
 
 bool Audio::enabled() {
@@ -374,11 +535,13 @@ bool Audio::enabled() {
 
 void Audio::setEnabled(bool on) {
     Prefs::setInt("sound", on ? 1 : 0);
+    if (on) return;
     Output& o = out();
-    if (on || !o.device) return;
-    SDL_LockAudioDevice(o.device);
-    o.mixer.stopAll();
-    SDL_UnlockAudioDevice(o.device);
+    {
+        std::lock_guard<std::mutex> g(o.lock);
+        o.mixer.stopAll();
+    }
+    o.changed.notify_all();
     update();
 }
 
@@ -387,29 +550,28 @@ void Audio::play(Sound s, float delaySeconds) {
     Output& o = out();
     if (o.started.size() >= kKept) o.started.erase(o.started.begin());
     o.started.emplace_back(soundName(s));
-    if (!o.device) return;
+    // The keeper may still be finding a driver: it plays the sound once it has.
+    if (!o.want || (!kKeeper && !o.available)) return;
     const auto& clip = clipOf(o, s);
-    SDL_LockAudioDevice(o.device);
-    o.mixer.start(&clip, static_cast<int>(std::max(0.0f, delaySeconds) * kRate));
-    SDL_UnlockAudioDevice(o.device);
-    if (!o.running) SDL_PauseAudioDevice(o.device, 0);
-    o.running = true;
+    {
+        std::lock_guard<std::mutex> g(o.lock);
+        o.mixer.start(&clip, static_cast<int>(std::max(0.0f, delaySeconds) * kRate));
+    }
+    if (kKeeper) {
+        o.changed.notify_all();
+        return;
+    }
+#ifdef __EMSCRIPTEN__
+    if (!o.running) pitchlife_audio_sounding(1);
+#endif
+    setRunning(o, true);
 }
 
 void Audio::buzz(int milliseconds) {
     if (!enabled() || milliseconds <= 0) return;
     ++out().buzzes;
 #ifdef __EMSCRIPTEN__
-    EM_ASM(
-        {
-            if (typeof navigator != = 'undefined' && navigator.vibrate) {
-                try {
-                    navigator.vibrate($0);
-                } catch (e) {
-                }
-            }
-        },
-        milliseconds);
+    pitchlife_vibrate(milliseconds);
 #endif
 }
 
@@ -423,29 +585,47 @@ int Audio::buzzes() {
     return out().buzzes;
 }
 
+long Audio::mixedFrames() {
+    return out().mixed;
+}
+
+void Audio::setIdleClose(float seconds) {
+    Output& o = out();
+    {
+        std::lock_guard<std::mutex> g(o.lock);
+        o.idleClose = seconds;
+    }
+    o.changed.notify_all();
+}
+
 std::vector<std::string> Audio::takeStarted() {
     return std::exchange(out().started, {});
 }
 
 void Audio::update() {
     Output& o = out();
-    if (!o.device) return;
+    if (!o.want) return;
     // The clips are made one a frame once the game runs (the crowd takes some milliseconds),
     // so the frame that first plays one only mixes it, and the first frames do none of it.
     if (o.warmed < kSoundCount && ++o.framesOpen > 3) clipOf(o, static_cast<Sound>(o.warmed++));
-    if (!o.running) return;
-    SDL_LockAudioDevice(o.device);
-    const bool idle = o.mixer.idle();
-    SDL_UnlockAudioDevice(o.device);
+    if (kKeeper || !o.running) return;
+    bool idle = false;
+    {
+        std::lock_guard<std::mutex> g(o.lock);
+        idle = o.mixer.idle();
+    }
     if (!idle) return;
-    SDL_PauseAudioDevice(o.device, 1);
-    o.running = false;
+    setRunning(o, false);
+#ifdef __EMSCRIPTEN__
+    pitchlife_audio_sounding(0);
+#endif
 }
 
 bool Audio::deviceRunning() {
-    return out().device && out().running;
+    return out().deviceOpen && out().running;
 }
 
 bool Audio::busy() {
-    return deviceRunning();
+    // Only where the frames put the device to sleep do they need to go on while it plays.
+    return !kKeeper && deviceRunning();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's sounds: made here in code (no recorded assets), mixed by our own small mixer and
-// played through SDL's audio device. The device sleeps (paused) whenever nothing plays.
+// played through SDL's audio device. The device sleeps whenever nothing plays.
 //
 // Headless (the runner, tests) SDL's dummy driver plays to nowhere, and what was started is
 // kept in a list the runner's `state` reads, so a scenario can check that a goal cheers.
@@ -51,9 +51,16 @@ public:
     static constexpr int kRate = 22050;
     // Opens the output device, paused. False when there is none (sounds are then only listed).
     // Opening again is harmless.
+    // On threaded platforms a keeper thread opens the device when a sound comes and closes it
+    // after kIdleClose seconds of silence; the answer is then true and waitUntilReady() tells
+    // whether a driver was found.
     static bool open();
+    static bool waitUntilReady();
     static void close();
+    // Whether the device is open now.
     static bool isOpen();
+    static constexpr float kIdleClose = 3;
+    static void setIdleClose(float seconds);
     // Starts a sound (after delaySeconds), unless the Sound switch is off. The clip is made the
     // first time it is asked for.
     static void play(Sound s, float delaySeconds = 0);
@@ -65,13 +72,16 @@ public:
     // The names of the sounds started since the last call (at most kKept, the latest).
     static std::vector<std::string> takeStarted();
     static constexpr size_t kKept = 64;
-    // Once per frame: pauses the device once its voices have run out, and from the fourth
-    // frame after opening makes one clip a frame until all are made.
+    // Once per frame: from the fourth frame after opening makes one clip a frame until all
+    // are made; where there is no keeper, pauses the device once its voices have run out.
     static void update();
-    // Whether the device is running (not paused), and whether any voice still sounds.
+    // Whether the device is open and running (not paused), and whether the frames must go on
+    // for the device's sake (only where they pause it).
     static bool deviceRunning();
     static bool busy();
     // How many buzzes were asked for and let through (tests; nothing vibrates off the web).
     static int buzzes();
     static int clipsMade();
+    // Frames of sound the device has played so far.
+    static long mixedFrames();
 };

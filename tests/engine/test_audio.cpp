@@ -158,8 +158,8 @@ TEST(Mixer, ANewSoundTakesTheVoiceNearestItsEnd) {
     EXPECT_EQ(m.playing(), Mixer::kVoices - 1); // the long ones go on
 }
 
-// The service on SDL's dummy driver: sounds are listed, the device wakes for them and goes
-// back to sleep once they have played out; the Sound switch silences everything and is kept.
+// The service on SDL's dummy driver: sounds are listed, the device opens for them and closes
+// once they have played out; the Sound switch silences everything and is kept.
 class AudioService : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,45 +168,52 @@ protected:
         Platform::setDataDir(dir.string());
         Prefs::reload();
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        Audio::setIdleClose(0.1f);
         Audio::takeStarted();
     }
     void TearDown() override {
         Audio::close();
+        Audio::setIdleClose(Audio::kIdleClose);
         Audio::takeStarted();
         std::filesystem::remove_all(dir);
         Prefs::reload();
     }
-    // Runs the per-frame check until the device sleeps; false when it never does.
-    static bool sleepsWithin(std::chrono::milliseconds limit) {
+    // Whether `done` comes true within the limit (SDL's thread plays in real time).
+    template <class F> static bool within(std::chrono::milliseconds limit, F done) {
         const auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
-            Audio::update();
-            if (!Audio::deviceRunning()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return false;
+        return done();
     }
+    static size_t frames(Sound s) { return synth::make(s, Audio::kRate).size(); }
     std::filesystem::path dir;
 };
 
-TEST_F(AudioService, TheDeviceWakesForASoundAndSleepsAfterIt) {
-    ASSERT_TRUE(Audio::open()) << SDL_GetError();
+TEST_F(AudioService, TheDeviceOpensForSoundsAndClosesAfterThem) {
+    ASSERT_TRUE(Audio::open());
+    ASSERT_TRUE(Audio::waitUntilReady()) << SDL_GetError();
     EXPECT_TRUE(Audio::open()); // again: harmless
-    EXPECT_FALSE(Audio::deviceRunning());
-    Audio::update();
-    EXPECT_FALSE(Audio::deviceRunning());
-    Audio::play(Sound::tap);
-    Audio::play(Sound::kick, 0.05f);
-    EXPECT_TRUE(Audio::deviceRunning());
-    EXPECT_TRUE(Audio::busy());
-    EXPECT_TRUE(sleepsWithin(std::chrono::seconds(5)));
-    EXPECT_EQ(Audio::takeStarted(), (std::vector<std::string>{"tap", "kick"}));
+    EXPECT_FALSE(Audio::isOpen()) << "nothing plays yet";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const long before = Audio::mixedFrames();
+        Audio::play(Sound::tap);
+        Audio::play(Sound::kick, 0.05f);
+        const long played =
+            static_cast<long>(std::max(frames(Sound::tap), frames(Sound::kick) + Audio::kRate / 20));
+        EXPECT_TRUE(within(std::chrono::seconds(5), [&] { return Audio::mixedFrames() - before >= played; }));
+        EXPECT_TRUE(within(std::chrono::seconds(5), [] { return !Audio::isOpen(); }));
+        EXPECT_FALSE(Audio::deviceRunning());
+    }
+    EXPECT_EQ(Audio::takeStarted(), (std::vector<std::string>{"tap", "kick", "tap", "kick"}));
     EXPECT_TRUE(Audio::takeStarted().empty());
 }
 
 // The clips are made in the frames after opening, not in the frame that first plays one.
 TEST_F(AudioService, TheClipsAreReadyAFewFramesAfterOpening) {
-    ASSERT_TRUE(Audio::open()) << SDL_GetError();
+    ASSERT_TRUE(Audio::open());
     for (int frame = 0; frame < 3 + kSoundCount; ++frame)
         Audio::update();
     EXPECT_EQ(Audio::clipsMade(), kSoundCount);
@@ -215,7 +222,7 @@ TEST_F(AudioService, TheClipsAreReadyAFewFramesAfterOpening) {
 TEST_F(AudioService, WithoutADeviceSoundsAreStillListed) {
     Audio::play(Sound::cheer);
     Audio::play(Sound::coins, 1.0f);
-    EXPECT_FALSE(Audio::deviceRunning());
+    EXPECT_FALSE(Audio::isOpen());
     EXPECT_EQ(Audio::takeStarted(), (std::vector<std::string>{"cheer", "coins"}));
 }
 
@@ -229,16 +236,17 @@ TEST_F(AudioService, TheListKeepsTheLatestSounds) {
 }
 
 TEST_F(AudioService, TheSoundSwitchSilencesAndIsKept) {
-    ASSERT_TRUE(Audio::open()) << SDL_GetError();
+    ASSERT_TRUE(Audio::open());
+    ASSERT_TRUE(Audio::waitUntilReady()) << SDL_GetError();
     EXPECT_TRUE(Audio::enabled()); // on by default
     Audio::play(Sound::cheer);
+    ASSERT_TRUE(within(std::chrono::seconds(5), [] { return Audio::isOpen(); }));
     Audio::setEnabled(false);
-    // A sound already playing stops with the switch.
-    EXPECT_FALSE(Audio::deviceRunning());
+    // The cheer stops with the switch: the device closes long before its two seconds.
+    EXPECT_TRUE(within(std::chrono::milliseconds(1000), [] { return !Audio::isOpen(); }));
     const int buzzes = Audio::buzzes();
     Audio::play(Sound::net);
     Audio::buzz(100);
-    EXPECT_FALSE(Audio::deviceRunning());
     EXPECT_EQ(Audio::buzzes(), buzzes);
     EXPECT_EQ(Audio::takeStarted(), (std::vector<std::string>{"cheer"}));
     Prefs::reload();
