@@ -188,10 +188,20 @@ protected:
         return done();
     }
     static size_t frames(Sound s) { return synth::make(s, Audio::kRate).size(); }
+    // Under node (the web build's tests) there is no audio at all, and the browser's device is
+    // fed by the page's own event loop, which these waits would block.
+    static bool hasDevice() {
+#ifdef __EMSCRIPTEN__
+        return false;
+#else
+        return true;
+#endif
+    }
     std::filesystem::path dir;
 };
 
 TEST_F(AudioService, TheDeviceOpensForSoundsAndClosesAfterThem) {
+    if (!hasDevice()) GTEST_SKIP() << "no sound device here";
     ASSERT_TRUE(Audio::open());
     ASSERT_TRUE(Audio::waitUntilReady()) << SDL_GetError();
     EXPECT_TRUE(Audio::open()); // again: harmless
@@ -213,6 +223,7 @@ TEST_F(AudioService, TheDeviceOpensForSoundsAndClosesAfterThem) {
 
 // The clips are made in the frames after opening, not in the frame that first plays one.
 TEST_F(AudioService, TheClipsAreReadyAFewFramesAfterOpening) {
+    if (!hasDevice()) GTEST_SKIP() << "no sound device here";
     ASSERT_TRUE(Audio::open());
     for (int frame = 0; frame < 3 + kSoundCount; ++frame)
         Audio::update();
@@ -236,6 +247,7 @@ TEST_F(AudioService, TheListKeepsTheLatestSounds) {
 }
 
 TEST_F(AudioService, TheSoundSwitchSilencesAndIsKept) {
+    if (!hasDevice()) GTEST_SKIP() << "no sound device here";
     ASSERT_TRUE(Audio::open());
     ASSERT_TRUE(Audio::waitUntilReady()) << SDL_GetError();
     EXPECT_TRUE(Audio::enabled()); // on by default
