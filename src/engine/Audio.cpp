@@ -380,7 +380,10 @@ void keep(Output& o) {
     std::unique_lock<std::mutex> lk(o.lock);
     o.available = ok;
     o.changed.notify_all();
-    if (!ok) return;
+    if (!ok) {
+        SDL_TLSCleanup(); // SDL's error text for this thread, which SDL did not start
+        return;
+    }
     auto sounding = [&] { return o.quit || !o.mixer.idle(); };
     while (!o.quit) {
         if (!o.device) {
@@ -423,6 +426,7 @@ void keep(Output& o) {
     o.running = false;
     o.deviceOpen = false;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup();
 }
 
 } // namespace
