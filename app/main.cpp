@@ -2,6 +2,7 @@
 // The window opens at 540 x 960, shrunk to fit the display it opens on; --window asks for a
 // size of its own (the game letterboxes any shape to 9:16).
 // Built for the web, the same program runs in the page's canvas (app/WebPage.cpp).
+#include "engine/Audio.h"
 #include "engine/Draw.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -235,6 +236,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     tellScreenSize(renderer);
+    // Without a sound device the game plays on in silence.
+    if (!Audio::open()) Log::write(std::string("No sound: ") + SDL_GetError());
     Log::write("Save path: " + Platform::dataDir());
     // Nothing reads the game's log back: a few lines for a crash report, not a whole career's.
     Log::setCaptureLimit(256);
@@ -275,6 +278,7 @@ int main(int argc, char** argv) {
         }
     }
     w.reset();
+    Audio::close();
     SdlRenderer::closeFonts();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

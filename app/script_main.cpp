@@ -5,6 +5,7 @@
 // shape as in the game, and shots are 540 pixels wide in that shape.
 // Exits 0 when every line passed, 1 with the line number and the reason at the first line
 // that failed, 2 on bad arguments or an unreadable file.
+#include "engine/Audio.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -102,7 +103,10 @@ int main(int argc, char** argv) {
     std::istream& src = file == "-" ? std::cin : in;
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // Sounds go to SDL's silent driver; `state` lists what was played.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     SDL_Init(0);
+    Audio::open();
     Log::setEcho(false);
     if (dataDir.empty()) dataDir = Platform::dataDir();
     Platform::setScreenSize(windowW, windowH);
@@ -123,6 +127,7 @@ int main(int argc, char** argv) {
         status = ScriptCommands::run(src, ctx);
     }
     SdlRenderer::closeFonts();
+    Audio::close();
     SDL_Quit();
     return status;
 }

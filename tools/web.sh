@@ -128,14 +128,15 @@ build_lib() { # name, source package (or folder), cmake options...
   mkdir -p "$deps/stamps"
   echo "$what" >"$deps/stamps/$name"
 }
-# The game needs video, events, rendering, timers and the file system; no audio or joysticks.
+# The game needs video, events, rendering, timers, audio (the page's Web Audio) and the file
+# system; no joysticks.
 # SDL's configure runs some 300 checks of the C library, a link each: five minutes here. Their
 # results for this SDL and this emscripten are kept in tools/web-checks/ and given to it.
 sdl_src=$(srcdir libsdl2)
 checks=tools/web-checks/$(basename "$sdl_src")-emscripten-$emver.cmake
 sdl_checks=()
 [ -f "$checks" ] && sdl_checks=(-C "$root/$checks")
-build_lib sdl2 "$sdl_src" "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF \
+build_lib sdl2 "$sdl_src" "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=ON \
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 if [ ! -f "$checks" ]; then
   mkdir -p "$(dirname "$checks")"

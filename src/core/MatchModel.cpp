@@ -245,6 +245,7 @@ void MatchModel::clearLine(float seconds) {
 
 void MatchModel::missedChance() {
     tell(Tone::Side, pick(commentary.miss));
+    if (view) view->chanceMissed();
     playingChance_ = false;
 }
 

@@ -85,6 +85,8 @@ public:
         virtual void handedBack() = 0;
         // The final whistle: the clock controls give way to the continue control.
         virtual void whistle() = 0;
+        // A chance that came to nothing (after its line).
+        virtual void chanceMissed() {}
     };
 
     // Runs `step` once after `seconds` of the view's time.

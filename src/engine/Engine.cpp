@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/Audio.h"
 #include "engine/Draw.h"
 #include "engine/Log.h"
 #include "engine/UI.h"
@@ -251,10 +252,13 @@ void Engine::frame(const std::vector<InputEvent>& events, float dt) {
     // A frame that took input or looked different may be followed by more (a fade between
     // screens is drawn from the clock alone): only a frame that changed nothing lets the window sleep.
     stirred_ = changed || !events.empty();
+    // The sound device sleeps once its last sound has played out.
+    Audio::update();
 }
 
 int Engine::quietFrames() {
-    if (!scene_ || stirred_ || !pendingScene_.empty() || scene_->wantsFrames()) return 0;
+    // While a sound plays, frames go on, so the frame after its end puts the device to sleep.
+    if (!scene_ || stirred_ || !pendingScene_.empty() || scene_->wantsFrames() || Audio::busy()) return 0;
     int due = scene_->framesToNextTimer(kFrameTime);
     if (due == 0) return kQuietForever;
     return std::max(0, due - 2);

@@ -1,5 +1,6 @@
 #include "engine/UI.h"
 
+#include "engine/Audio.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Utf8.h"
@@ -124,6 +125,7 @@ float Layer::opacityAt(float now) const {
 
 void Button::click() {
     ++clicks_;
+    Audio::play(Sound::tap);
     // A handler may rebuild the list this button sits in; run from a copy.
     auto handlers = handlers_;
     for (auto& h : handlers)

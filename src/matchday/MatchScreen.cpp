@@ -2,6 +2,7 @@
 
 #include "ads/AdsHandler.h"
 #include "core/Game.h"
+#include "engine/Audio.h"
 #include "engine/Scene.h"
 #include "engine/Wiring.h"
 #include "matchday/EventPanel.h"
@@ -82,6 +83,7 @@ void MatchScreen::showTeams(const League::Match& m) {
 
 void MatchScreen::setSpeed(int s) {
     if (model_.over()) return;
+    if (!model_.started()) Audio::play(Sound::whistle);
     model_.start(s);
     if (GameObject* k = buttons->find("setSpeed")) k->setActive(false);
     markSpeed();
@@ -178,6 +180,7 @@ void MatchScreen::goal(bool home, int minute, int scoreHome, int scoreAway, cons
         label->align = home ? TextAlign::Left : TextAlign::Right;
     }
     showMessage(goalMsgBgColor, goalMsgTxtColor, text);
+    if (!handedOver_) Audio::play(Sound::cheer);
     if (label)
         label->text =
             std::to_string(minute) + "' " + std::to_string(scoreHome) + " - " + std::to_string(scoreAway);
@@ -194,16 +197,25 @@ void MatchScreen::clock(int minute, int second) {
 }
 
 void MatchScreen::handedOver() {
+    handedOver_ = true;
     Hide();
 }
 
 void MatchScreen::handedBack() {
+    handedOver_ = false;
     Show();
 }
 
 void MatchScreen::whistle() {
+    Audio::play(Sound::whistle);
+    // The pay of the match has come in.
+    Audio::play(Sound::coins, 1.0f);
     buttons->setActive(false);
     continueButton->setActive(true);
+}
+
+void MatchScreen::chanceMissed() {
+    Audio::play(Sound::miss);
 }
 
 void MatchScreen::showMessage(Color bgColor, Color txtColor, const std::string& message) {

@@ -100,6 +100,8 @@ public:
 private:
     MatchModel model_;
     bool matchOn_ = false;
+    // The mini-game has the chance: its own goal has cheered already.
+    bool handedOver_ = false;
 
     // --- what the model tells
     void line(MatchModel::Tone tone, const std::string& text) override;
@@ -109,6 +111,7 @@ private:
     void handedOver() override;
     void handedBack() override;
     void whistle() override;
+    void chanceMissed() override;
 
     // The two clubs' names, both scores 0 and the clock at 00:00.
     void showTeams(const League::Match& m);

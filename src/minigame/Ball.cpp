@@ -1,6 +1,7 @@
 #include "minigame/Ball.h"
 
 #include "core/Game.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -161,6 +162,8 @@ void Ball::launch() {
     waitForCurveClick = false;
     show(curveArrowPivot, false);
     if (body_) body_->setVelocity(direction.xy());
+    Audio::play(Sound::kick);
+    Audio::buzz(30);
     Vec2 v = body_ ? body_->velocity() : direction.xy();
     Log::write(Log::number(v.x) + ", " + Log::number(v.y));
     if (MatchEvent* ev = MatchEvent::ev()) ev->ballRolling();

@@ -1,6 +1,7 @@
 #include "minigame/MatchEvent.h"
 
 #include "core/Game.h"
+#include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -243,6 +244,9 @@ const MatchEvent::OutcomeText* MatchEvent::textFor(Outcome why, Type kind) const
 
 void MatchEvent::goalScored() {
     if (!takeOutcome(Outcome::Goal)) return;
+    Audio::play(Sound::net);
+    Audio::play(Sound::cheer, 0.15f);
+    Audio::buzz(120);
     if (!playingGoalAnimation) {
         ownColors_.clear();
         for (auto& img : imagesToRecolorDuringGoal)
@@ -295,6 +299,7 @@ MatchEvent::Outcome MatchEvent::outOfPlay() const {
 
 void MatchEvent::lostBall(Outcome why) {
     if (!takeOutcome(why)) return;
+    Audio::play(Sound::miss);
     switchOn(passPanel, false);
     switchOn(missPanel, true);
     switchOn(goalPanel, false);

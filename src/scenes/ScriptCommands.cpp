@@ -142,7 +142,7 @@ std::vector<ScriptCommand> builtIns() {
              return true;
          }},
         {"state", "[KEY]",
-         "print the whole career as one line of JSON, or only its part KEY (ads, player, ...)",
+         "print the whole career as one line of JSON, or only its part KEY (ads, player, sounds, ...)",
          [](ScriptContext& c, const ScriptLine& l, std::string& why) {
              const std::string scene = c.driver.scene() ? c.driver.scene()->name() : std::string();
              if (!l.hasWord) {

@@ -2,6 +2,7 @@
 
 #include "core/CareerState.h"
 #include "core/Game.h"
+#include "engine/Audio.h"
 #include "matchday/MatchScreen.h"
 #include "scenes/AdScenes.h"
 
@@ -42,10 +43,17 @@ std::string dumpAnyway(const nlohmann::ordered_json& j) {
 } // namespace
 
 std::string scriptState(const std::string& sceneName) {
-    return dumpAnyway(wholeState(sceneName));
+    auto all = wholeState(sceneName);
+    all["sounds"] = Audio::takeStarted();
+    return dumpAnyway(all);
 }
 
 bool scriptStatePart(const std::string& sceneName, const std::string& key, std::string& out) {
+    // Reading the sounds takes them; the other parts leave them for the next look.
+    if (key == "sounds") {
+        out = dumpAnyway(nlohmann::ordered_json(Audio::takeStarted()));
+        return true;
+    }
     const auto all = wholeState(sceneName);
     if (!all.contains(key)) return false;
     out = dumpAnyway(all[key]);

@@ -1,6 +1,7 @@
 #include "scenes/layouts/Layouts.h"
 
 #include "scenes/CareerTransferLayout.h"
+#include "scenes/SoundCard.h"
 #include "screens/SettingsScreen.h"
 
 namespace layouts {
@@ -12,19 +13,20 @@ SettingsScreen* buildSettings(Scene& scene, CareerTransfer** transfer) {
     bind(h.back, [s] { s->pressBack(); });
 
     Image* card = kit::card(root, "careerCard", 32);
-    kit::top(card, kit::kHeaderHeight + 80, 520, kit::kMargin, kit::kMargin);
-    Label* heading = cardText(card->gameObject(), "careerTitle", "CAREER", 40, 90, kit::kTitle);
+    kit::top(card, kit::kHeaderHeight + 40, 470, kit::kMargin, kit::kMargin);
+    Label* heading = cardText(card->gameObject(), "careerTitle", "CAREER", 30, 90, kit::kTitle);
     heading->bold = true;
     Label* note =
         cardText(card->gameObject(), "careerNote",
-                 "Leave this footballer behind and start again with a new one.", 140, 160, kit::kBody);
+                 "Leave this footballer behind and start again with a new one.", 120, 130, kit::kBody);
     note->wrap = true;
     note->color = t.textDim;
     Button* start = kit::button(card->gameObject(), "checkStartNewGame", "Start new career", Style::Danger);
-    kit::top(start, 330, kit::kButtonHeight, 48, 48);
+    kit::top(start, 280, kit::kButtonHeight, 48, 48);
     bind(start, [s] { s->checkStartNewGame(); });
-    // The career as a file, below.
-    *transfer = buildCareerTransfer(root, kit::kHeaderHeight + 80 + 520 + 40);
+    // Below the career: the sound switch, then the career as a file.
+    buildSoundCard(root, kit::kHeaderHeight + 40 + 470 + 30);
+    *transfer = buildCareerTransfer(root, kit::kHeaderHeight + 40 + 470 + 30 + 330 + 30);
 
     kit::Panel confirm = kit::panel(root, "confirmStartNewGameObj", 940, 640);
     s->confirmStartNewGameObj = confirm.root;
