@@ -56,6 +56,8 @@ void SdlRenderer::closeFonts() {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
     initFonts();
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
@@ -187,15 +189,46 @@ void SdlRenderer::flushPanels() {
     // The panels are cut to their clips as quads: no clip rectangle, which would also cut the
     // one-texel slices a panel's middle stretches to nothing on the software renderer.
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_RenderGeometry(r_, batch_.slices ? batch_.slices->tex : nullptr, batch_.v.data(),
-                       static_cast<int>(batch_.v.size()), batch_.idx.data(), static_cast<int>(batch_.idx.size()));
-    ++panelDraws_;
+    SDL_Texture* tex = batch_.slices ? batch_.slices->tex : nullptr;
+    if (!software_) {
+        SDL_RenderGeometry(r_, tex, batch_.v.data(), static_cast<int>(batch_.v.size()), batch_.idx.data(),
+                           static_cast<int>(batch_.idx.size()));
+        ++panelDraws_;
+    } else {
+        // SDL's software renderer would copy each quad anyway, and blends a stretched texel far
+        // slower than it fills: the corners are copied, the rest filled (opaque ones without
+        // reading what lies below).
+        const float side = batch_.slices ? static_cast<float>(batch_.slices->side) : 1.0f;
+        for (size_t q = 0; q < batch_.stretched.size(); ++q) {
+            const SDL_Vertex& a = batch_.v[q * 4];
+            const SDL_Vertex& b = batch_.v[q * 4 + 2];
+            SDL_FRect to{a.position.x, a.position.y, b.position.x - a.position.x,
+                         b.position.y - a.position.y};
+            if (batch_.stretched[q] || !tex) {
+                SDL_SetRenderDrawColor(r_, a.color.r, a.color.g, a.color.b, a.color.a);
+                SDL_SetRenderDrawBlendMode(r_, a.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderFillRectF(r_, &to);
+            } else {
+                auto texel = [&](float u) { return static_cast<int>(std::lround(u * side)); };
+                SDL_Rect from{texel(a.tex_coord.x), texel(a.tex_coord.y),
+                              texel(b.tex_coord.x) - texel(a.tex_coord.x),
+                              texel(b.tex_coord.y) - texel(a.tex_coord.y)};
+                SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
+                SDL_SetTextureAlphaMod(tex, a.color.a);
+                SDL_RenderCopyF(r_, tex, &from, &to);
+            }
+            ++panelDraws_;
+        }
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    }
     batch_.v.clear();
     batch_.idx.clear();
+    batch_.stretched.clear();
     batch_.slices = nullptr;
 }
 
-void SdlRenderer::quad(SDL_FRect to, SDL_FRect from, bool stretchX, bool stretchY, SDL_Color col, const SDL_Rect& clip) {
+void SdlRenderer::quad(SDL_FRect to, SDL_FRect from, bool stretchX, bool stretchY, SDL_Color col,
+                       const SDL_Rect& clip) {
     // Cut to the clip; a corner's texels are cut with it, a stretched slice keeps its texel.
     const float cx0 = static_cast<float>(clip.x), cy0 = static_cast<float>(clip.y);
     const float cx1 = cx0 + static_cast<float>(clip.w), cy1 = cy0 + static_cast<float>(clip.h);
@@ -220,9 +253,11 @@ void SdlRenderer::quad(SDL_FRect to, SDL_FRect from, bool stretchX, bool stretch
     // Two triangles on the shared diagonal: the software renderer copies them as a rectangle.
     for (int i : {0, 1, 2, 0, 2, 3})
         batch_.idx.push_back(base + i);
+    batch_.stretched.push_back(stretchX || stretchY);
 }
 
-void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle, const SDL_Rect& clip) {
+void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle,
+                              const SDL_Rect& clip) {
     if (circle) radius = std::min(r.w, r.h) / 2.0f;
     radius = std::min({radius, r.w / 2.0f, r.h / 2.0f});
     const NineSlice* n = radius >= 1 ? slices(radius) : nullptr;
@@ -244,8 +279,8 @@ void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bo
     const auto us = sliceStops(0, side, k);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]},
-                 i == 1, j == 1, col, clip);
+            quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                 {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, i == 1, j == 1, col, clip);
 }
 
 SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {

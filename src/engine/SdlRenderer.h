@@ -29,7 +29,8 @@ public:
     Vec2 fromReference(Vec2 referencePixel) const;
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     int textRenders() const { return textRenders_; }
-    // Draw calls that drew panels, bars and cards (each a run of them), since the start.
+    // Draw calls that drew panels, bars and cards since the start: on an accelerated renderer one
+    // per run of them, on the software renderer one per slice.
     int panelDraws() const { return panelDraws_; }
 
     // Opens the game's font, one face per file, once; answers false (and logs) when it is
@@ -65,6 +66,7 @@ private:
         const NineSlice* slices = nullptr;
         std::vector<SDL_Vertex> v;
         std::vector<int> idx;
+        std::vector<char> stretched; // per quad: a stretched edge or middle, not a corner
     };
 
     void fill(const DrawCmd& c, SDL_Rect clip);
@@ -78,7 +80,8 @@ private:
     void roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle, const SDL_Rect& clip);
     void flushPanels();
     // One quad of a panel, `from` in texels of the batch's texture, cut to the clip.
-    void quad(SDL_FRect to, SDL_FRect from, bool stretchX, bool stretchY, SDL_Color col, const SDL_Rect& clip);
+    void quad(SDL_FRect to, SDL_FRect from, bool stretchX, bool stretchY, SDL_Color col,
+              const SDL_Rect& clip);
     const NineSlice* slices(float radius);
     void evictOldTexts();
 
@@ -93,4 +96,5 @@ private:
     std::map<long, NineSlice> slices_; // by radius in 1/16 output pixels
     float slicesScale_ = 0;
     PanelBatch batch_;
+    bool software_ = false;
 };
