@@ -74,7 +74,7 @@ const std::vector<ScreenCase>& screens() {
          std::string(kNewCareer) + kToMatch +
              "tap PreGameScreen/showTable\ntap TableScreen/lowerRightButton\n"
              "tap MatchScreen/speed3x\ntap MatchScreen/setSpeed\nuntil MatchScreen/continueButton 3000\n"
-             "tap MatchScreen/continueButton\nframes 10\n"},
+             "tap MatchScreen/continueButton\ntap AdOverlay/closeAd\nframes 10\n"},
         {"stats_season15", kMainScene, false, fifteenSeasons()},
         {"review", kMainScene, false,
          std::string(kNewCareer) + "endseason\ntap MainScreen/nextDay\nframes 10\n"},
