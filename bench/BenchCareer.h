@@ -39,8 +39,10 @@ struct BenchCareer {
     BenchCareer& operator=(const BenchCareer&) = delete;
 };
 
+// In the format of a window's surface on the desktop (32-bit, no alpha), which SDL's software
+// renderer blends and fills along its quick paths.
 struct SoftwareSurface {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     SoftwareSurface() = default;
     ~SoftwareSurface() {

@@ -1,7 +1,8 @@
 // Every screen of the game redrawn on the software renderer at 540 x 960, as a changed frame is
 // drawn (its texts already made): each is brought up through the runner's commands, as a
 // player reaches it, then drawn again and again. `texts_built` counts the text textures made
-// after the first draw (none: an unchanged text is never rebuilt).
+// after the first draw (none: an unchanged text is never rebuilt). Times are CPU time: read them
+// beside the build before, measured in the same run.
 #include "BenchCareer.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
@@ -20,14 +21,15 @@
 #include <string>
 
 namespace {
-constexpr const char* kNewCareer = R"(frames 1
+// Signed with a club: the offers fade out and the main screen fades in (120 ms).
+constexpr const char* kSigned = R"(frames 1
 type NewGameScreen/nameInput Sam Striker
 tap NewGameScreen/startNewGame
-tap ChooseTeamScreen/teamEntryHolder/*[0]
+tap ChooseTeamScreen/teamEntryHolder/*[1]
 tap ChooseTeamScreen/confirmSelection
 autoplay on
-frames 10
 )";
+const std::string kNewCareer = std::string(kSigned) + "frames 10\n";
 
 constexpr const char* kToMatch = R"(frames 10
 tap MainScreen/nextDay
@@ -55,31 +57,29 @@ std::string fifteenSeasons() {
 const std::vector<ScreenCase>& screens() {
     static const std::vector<ScreenCase> all = {
         {"main", kMainScene, false, kNewCareer},
+        // Two screens, each at part opacity: everything on them is see-through.
+        {"fade_offers_to_main", kMainScene, false, kSigned},
         {"offers", kMainScene, false,
          "frames 1\ntype NewGameScreen/nameInput Sam Striker\ntap NewGameScreen/startNewGame\nframes 10\n"},
-        {"training", kMainScene, false,
-         std::string(kNewCareer) + "tap MainScreen/showTrainScreen\nframes 10\n"},
-        {"shop", kMainScene, false, std::string(kNewCareer) + "tap MainScreen/showShopScreen\nframes 10\n"},
-        {"table", kMainScene, false,
-         std::string(kNewCareer) + "endseason\ntap MainScreen/showLeagueScreen\nframes 10\n"},
-        {"pregame", kMainScene, false, std::string(kNewCareer) + kToMatch + "frames 10\n"},
+        {"training", kMainScene, false, kNewCareer + "tap MainScreen/showTrainScreen\nframes 10\n"},
+        {"shop", kMainScene, false, kNewCareer + "tap MainScreen/showShopScreen\nframes 10\n"},
+        {"table", kMainScene, false, kNewCareer + "endseason\ntap MainScreen/showLeagueScreen\nframes 10\n"},
+        {"pregame", kMainScene, false, kNewCareer + kToMatch + "frames 10\n"},
         {"match_kickoff", kMainScene, false,
-         std::string(kNewCareer) + kToMatch +
+         kNewCareer + kToMatch +
              "tap PreGameScreen/showTable\ntap TableScreen/lowerRightButton\nframes 10\n"},
         {"match_mid", kMainScene, false,
-         std::string(kNewCareer) + kToMatch +
+         kNewCareer + kToMatch +
              "tap PreGameScreen/showTable\ntap TableScreen/lowerRightButton\n"
              "tap MatchScreen/speed3x\ntap MatchScreen/setSpeed\nwait 100\nuntil MatchScreen/clockText\n"},
         {"results", kMainScene, false,
-         std::string(kNewCareer) + kToMatch +
+         kNewCareer + kToMatch +
              "tap PreGameScreen/showTable\ntap TableScreen/lowerRightButton\n"
              "tap MatchScreen/speed3x\ntap MatchScreen/setSpeed\nuntil MatchScreen/continueButton 3000\n"
              "tap MatchScreen/continueButton\ntap AdOverlay/closeAd\nframes 10\n"},
         {"stats_season15", kMainScene, false, fifteenSeasons()},
-        {"review", kMainScene, false,
-         std::string(kNewCareer) + "endseason\ntap MainScreen/nextDay\nframes 10\n"},
-        {"settings", kMainScene, false,
-         std::string(kNewCareer) + "tap MainScreen/showSettingsScreen\nframes 10\n"},
+        {"review", kMainScene, false, kNewCareer + "endseason\ntap MainScreen/nextDay\nframes 10\n"},
+        {"settings", kMainScene, false, kNewCareer + "tap MainScreen/showSettingsScreen\nframes 10\n"},
         {"consent", kStartupScene, true, "frames 10\n"},
         {"minigame", "MiniGame", false, "frames 1\ntap startPass\nframes 20\n"},
     };
