@@ -380,7 +380,8 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
     int lineH = TTF_FontLineSkip(f);
     int total = std::max(1, *std::max_element(widths.begin(), widths.end()));
     int height = lineH * static_cast<int>(lines.size());
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_RGBA8888);
+    // The format of SDL_ttf's pieces and of the renderer's textures: no conversion on the way.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) return nullptr;
     SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, base.r, base.g, base.b, 0));
     for (size_t l = 0; l < lines.size(); ++l) {
