@@ -52,7 +52,8 @@ void buildBusyScene(Scene& s) {
     }
     for (int i = 0; i < 34; ++i) {
         GameObject* o = s.add("Marker");
-        o->position = {-4.f + (i % 9), -6.f + (i / 9) * 3.f};
+        const int row = i / 9; // nine markers a row
+        o->position = {-4.f + static_cast<float>(i % 9), -6.f + static_cast<float>(row) * 3.f};
         o->addComponent<SpriteRenderer>()->size = {0.3f, 0.3f};
     }
 }
