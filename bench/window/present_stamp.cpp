@@ -3,7 +3,8 @@
 // "MILLISECONDS BLANK COLOURS RENDERER" to $STAMP_OUT and ends the process. MILLISECONDS runs
 // from the launch to that return (the drawing a renderer defers into the present, and the
 // driver's shader compiles, count); BLANK counts the single-colour frames presented before it.
-// With $STAMP_BMP set, the drawn frame is also written there as a BMP.
+// With $STAMP_BMP set, the drawn frame is also written there as a BMP; $STAMP_FRAME=N waits for
+// the Nth drawn frame instead (a screen settled after its fade, to look at).
 #include <SDL.h>
 
 #include <dlfcn.h>
@@ -17,6 +18,7 @@
 
 namespace {
 int blankFrames = 0;
+int drawnFrames = 0;
 
 double msSinceLaunch() {
     timespec t{};
@@ -39,6 +41,10 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     bool blank = std::all_of(px.begin(), px.end(), [&](Uint32 p) { return p == px[0]; });
     if (blank && std::getenv("STAMP_ANY") == nullptr) {
         ++blankFrames;
+        if (real) real(renderer);
+        return;
+    }
+    if (const char* n = std::getenv("STAMP_FRAME"); n && ++drawnFrames < std::atoi(n)) {
         if (real) real(renderer);
         return;
     }

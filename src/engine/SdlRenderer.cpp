@@ -184,76 +184,87 @@ const SdlRenderer::NineSlice* SdlRenderer::slices(float radius) {
     return n.tex ? &n : nullptr;
 }
 
+void SdlRenderer::drawQuads(SDL_Texture* tex, float side, bool corners) {
+    auto& v = batch_.v;
+    auto& idx = batch_.idx;
+    v.clear();
+    idx.clear();
+    for (const PanelQuad& q : batch_.quads) {
+        if (corners != (q.slices != nullptr) || (corners && q.slices->tex != tex)) continue;
+        const float u0 = q.texels.x / side, v0 = q.texels.y / side;
+        const float u1 = (q.texels.x + q.texels.w) / side, v1 = (q.texels.y + q.texels.h) / side;
+        const int base = static_cast<int>(v.size());
+        v.push_back({{q.to.x, q.to.y}, q.color, {u0, v0}});
+        v.push_back({{q.to.x + q.to.w, q.to.y}, q.color, {u1, v0}});
+        v.push_back({{q.to.x + q.to.w, q.to.y + q.to.h}, q.color, {u1, v1}});
+        v.push_back({{q.to.x, q.to.y + q.to.h}, q.color, {u0, v1}});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            idx.push_back(base + i);
+    }
+    if (idx.empty()) return;
+    SDL_RenderGeometry(r_, corners ? tex : nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+    ++panelDraws_;
+}
+
 void SdlRenderer::flushPanels() {
-    if (batch_.idx.empty()) return;
+    if (batch_.quads.empty()) return;
     // The panels are cut to their clips as quads: no clip rectangle, which would also cut the
-    // one-texel slices a panel's middle stretches to nothing on the software renderer.
+    // one-texel slices a panel's corners are made of to nothing on the software renderer.
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_Texture* tex = batch_.slices ? batch_.slices->tex : nullptr;
     if (!software_) {
-        SDL_RenderGeometry(r_, tex, batch_.v.data(), static_cast<int>(batch_.v.size()), batch_.idx.data(),
-                           static_cast<int>(batch_.idx.size()));
-        ++panelDraws_;
+        // The fills first, opaque ones without blending (nothing to read below), then the
+        // corners, one draw per radius.
+        SDL_SetRenderDrawBlendMode(r_, batch_.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        drawQuads(nullptr, 1, false);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        std::vector<const NineSlice*> done;
+        for (const PanelQuad& q : batch_.quads)
+            if (q.slices && std::find(done.begin(), done.end(), q.slices) == done.end()) {
+                done.push_back(q.slices);
+                drawQuads(q.slices->tex, static_cast<float>(q.slices->side), true);
+            }
     } else {
-        // SDL's software renderer would copy each quad anyway, and blends a stretched texel far
-        // slower than it fills: the corners are copied, the rest filled (opaque ones without
-        // reading what lies below).
-        const float side = batch_.slices ? static_cast<float>(batch_.slices->side) : 1.0f;
-        for (size_t q = 0; q < batch_.stretched.size(); ++q) {
-            const SDL_Vertex& a = batch_.v[q * 4];
-            const SDL_Vertex& b = batch_.v[q * 4 + 2];
-            SDL_FRect to{a.position.x, a.position.y, b.position.x - a.position.x,
-                         b.position.y - a.position.y};
-            if (batch_.stretched[q] || !tex) {
-                SDL_SetRenderDrawColor(r_, a.color.r, a.color.g, a.color.b, a.color.a);
-                SDL_SetRenderDrawBlendMode(r_, a.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_RenderFillRectF(r_, &to);
+        // In order, one call a quad: SDL's software renderer copies each quad of a geometry call
+        // anyway, and blends a stretched texel far slower than it fills.
+        for (const PanelQuad& q : batch_.quads) {
+            if (!q.slices) {
+                SDL_SetRenderDrawColor(r_, q.color.r, q.color.g, q.color.b, q.color.a);
+                SDL_SetRenderDrawBlendMode(r_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderFillRectF(r_, &q.to);
             } else {
-                auto texel = [&](float u) { return static_cast<int>(std::lround(u * side)); };
-                SDL_Rect from{texel(a.tex_coord.x), texel(a.tex_coord.y),
-                              texel(b.tex_coord.x) - texel(a.tex_coord.x),
-                              texel(b.tex_coord.y) - texel(a.tex_coord.y)};
-                SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
-                SDL_SetTextureAlphaMod(tex, a.color.a);
-                SDL_RenderCopyF(r_, tex, &from, &to);
+                auto texel = [](float u) { return static_cast<int>(std::lround(u)); };
+                SDL_Rect from{texel(q.texels.x), texel(q.texels.y),
+                              texel(q.texels.x + q.texels.w) - texel(q.texels.x),
+                              texel(q.texels.y + q.texels.h) - texel(q.texels.y)};
+                SDL_SetTextureColorMod(q.slices->tex, q.color.r, q.color.g, q.color.b);
+                SDL_SetTextureAlphaMod(q.slices->tex, q.color.a);
+                SDL_RenderCopyF(r_, q.slices->tex, &from, &q.to);
             }
             ++panelDraws_;
         }
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     }
-    batch_.v.clear();
-    batch_.idx.clear();
-    batch_.stretched.clear();
-    batch_.slices = nullptr;
+    batch_.quads.clear();
+    batch_.areas.clear();
 }
 
-void SdlRenderer::quad(SDL_FRect to, SDL_FRect from, bool stretchX, bool stretchY, SDL_Color col,
-                       const SDL_Rect& clip) {
-    // Cut to the clip; a corner's texels are cut with it, a stretched slice keeps its texel.
+void SdlRenderer::quad(SDL_FRect to, SDL_FRect from, const NineSlice* n, bool stretchX, bool stretchY,
+                       SDL_Color col, const SDL_Rect& clip) {
+    // Cut to the clip; a corner's texels are cut with it, a stretched slice is a plain fill.
     const float cx0 = static_cast<float>(clip.x), cy0 = static_cast<float>(clip.y);
     const float cx1 = cx0 + static_cast<float>(clip.w), cy1 = cy0 + static_cast<float>(clip.h);
     float x0 = std::max(to.x, cx0), y0 = std::max(to.y, cy0);
     float x1 = std::min(to.x + to.w, cx1), y1 = std::min(to.y + to.h, cy1);
     if (x1 <= x0 || y1 <= y0) return;
-    float u0 = from.x, v0 = from.y, u1 = from.x + from.w, v1 = from.y + from.h;
-    if (!stretchX) {
-        u0 = from.x + (x0 - to.x) / to.w * from.w;
-        u1 = from.x + (x1 - to.x) / to.w * from.w;
+    PanelQuad q{{x0, y0, x1 - x0, y1 - y0}, {}, nullptr, col};
+    if (n && !stretchX && !stretchY) {
+        float u0 = from.x + (x0 - to.x) / to.w * from.w, u1 = from.x + (x1 - to.x) / to.w * from.w;
+        float v0 = from.y + (y0 - to.y) / to.h * from.h, v1 = from.y + (y1 - to.y) / to.h * from.h;
+        q.texels = {u0, v0, u1 - u0, v1 - v0};
+        q.slices = n;
     }
-    if (!stretchY) {
-        v0 = from.y + (y0 - to.y) / to.h * from.h;
-        v1 = from.y + (y1 - to.y) / to.h * from.h;
-    }
-    const float side = batch_.slices ? static_cast<float>(batch_.slices->side) : 1.0f;
-    const int base = static_cast<int>(batch_.v.size());
-    batch_.v.push_back({{x0, y0}, col, {u0 / side, v0 / side}});
-    batch_.v.push_back({{x1, y0}, col, {u1 / side, v0 / side}});
-    batch_.v.push_back({{x1, y1}, col, {u1 / side, v1 / side}});
-    batch_.v.push_back({{x0, y1}, col, {u0 / side, v1 / side}});
-    // Two triangles on the shared diagonal: the software renderer copies them as a rectangle.
-    for (int i : {0, 1, 2, 0, 2, 3})
-        batch_.idx.push_back(base + i);
-    batch_.stretched.push_back(stretchX || stretchY);
+    batch_.quads.push_back(q);
 }
 
 void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle,
@@ -261,14 +272,20 @@ void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bo
     if (circle) radius = std::min(r.w, r.h) / 2.0f;
     radius = std::min({radius, r.w / 2.0f, r.h / 2.0f});
     const NineSlice* n = radius >= 1 ? slices(radius) : nullptr;
-    // Panels that follow each other are one draw, in order, while they share a texture; a plain
-    // rectangle takes the texture's whole middle texel, or none.
-    if (!batch_.idx.empty() && n && n != batch_.slices) flushPanels();
-    if (n) batch_.slices = n;
+    if (!software_) {
+        // A panel over one already waiting, or of the other kind of fill, starts a new batch.
+        const bool opaque = col.a == 255;
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&r, &clip, &area)) return;
+        bool overlaps = std::any_of(batch_.areas.begin(), batch_.areas.end(),
+                                    [&](const SDL_Rect& a) { return SDL_HasIntersection(&a, &area); });
+        if (!batch_.quads.empty() && (overlaps || opaque != batch_.opaque)) flushPanels();
+        batch_.opaque = opaque;
+        batch_.areas.push_back(area);
+    }
     const auto px = [](int v) { return static_cast<float>(v); };
     if (!n) {
-        const float k = batch_.slices ? static_cast<float>(batch_.slices->corner) : 0;
-        quad({px(r.x), px(r.y), px(r.w), px(r.h)}, {k, k, 1, 1}, true, true, col, clip);
+        quad({px(r.x), px(r.y), px(r.w), px(r.h)}, {}, nullptr, true, true, col, clip);
         return;
     }
     // Nine slices: corners of k pixels (less where the panel is narrower), stretched edges and
@@ -280,7 +297,7 @@ void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bo
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
             quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-                 {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, i == 1, j == 1, col, clip);
+                 {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, n, i == 1, j == 1, col, clip);
 }
 
 SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {

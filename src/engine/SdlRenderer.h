@@ -29,8 +29,8 @@ public:
     Vec2 fromReference(Vec2 referencePixel) const;
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     int textRenders() const { return textRenders_; }
-    // Draw calls that drew panels, bars and cards since the start: on an accelerated renderer one
-    // per run of them, on the software renderer one per slice.
+    // Draw calls that drew panels, bars and cards since the start: on an accelerated renderer a
+    // few per run of them, on the software renderer one per slice.
     int panelDraws() const { return panelDraws_; }
 
     // Opens the game's font, one face per file, once; answers false (and logs) when it is
@@ -61,12 +61,23 @@ private:
         int corner = 0; // side of one corner's slice, in texture pixels
         int side = 0;   // of the whole texture
     };
-    // Panels waiting to be drawn in one call: they follow each other, with one texture.
+    // One quad of a panel, cut to its clip: a corner from its texture's texels, or a plain fill
+    // (an edge, the middle, a plain rectangle).
+    struct PanelQuad {
+        SDL_FRect to;
+        SDL_FRect texels;                  // corners only
+        const NineSlice* slices = nullptr; // corners only
+        SDL_Color color;
+    };
+    // Panels waiting to be drawn. On an accelerated renderer they never overlap one another and
+    // their fills are all opaque or all see-through, so the fills go in one untextured draw and
+    // the corners in one draw per texture, in any order.
     struct PanelBatch {
-        const NineSlice* slices = nullptr;
-        std::vector<SDL_Vertex> v;
+        std::vector<PanelQuad> quads;
+        std::vector<SDL_Rect> areas;
+        bool opaque = false;
+        std::vector<SDL_Vertex> v; // scratch for a draw
         std::vector<int> idx;
-        std::vector<char> stretched; // per quad: a stretched edge or middle, not a corner
     };
 
     void fill(const DrawCmd& c, SDL_Rect clip);
@@ -79,9 +90,10 @@ private:
     SDL_Rect toOutput(const Rect& r) const;
     void roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle, const SDL_Rect& clip);
     void flushPanels();
-    // One quad of a panel, `from` in texels of the batch's texture, cut to the clip.
-    void quad(SDL_FRect to, SDL_FRect from, bool stretchX, bool stretchY, SDL_Color col,
+    // One quad of a panel, `from` in texels of `n` (none: a plain fill), cut to the clip.
+    void quad(SDL_FRect to, SDL_FRect from, const NineSlice* n, bool stretchX, bool stretchY, SDL_Color col,
               const SDL_Rect& clip);
+    void drawQuads(SDL_Texture* tex, float side, bool corners);
     const NineSlice* slices(float radius);
     void evictOldTexts();
 
