@@ -1,9 +1,10 @@
 #pragma once
 // What the benches that run the real game share: a new career on its main screen, in a data
-// directory of its own (removed afterwards), and a 540 x 960 surface drawn by SDL's software
-// renderer.
+// directory of its own (removed afterwards), with the mini-game's bot playing his chances, and a
+// 540 x 960 surface drawn by SDL's software renderer.
 #include "engine/Driver.h"
 #include "engine/Log.h"
+#include "scenes/MiniGameCommands.h"
 #include "scenes/Scenes.h"
 
 #include <SDL.h>
@@ -27,6 +28,8 @@ struct BenchCareer {
         d->tap("NewGameScreen/startNewGame");
         d->tap("ChooseTeamScreen/teamEntryHolder/*[0]");
         d->tap("ChooseTeamScreen/confirmSelection");
+        // The footballer's passes and shots are played by the bot: a match waits for them.
+        miniGameAutoplay(*d, true);
     }
     ~BenchCareer() {
         d.reset();
@@ -36,8 +39,10 @@ struct BenchCareer {
     BenchCareer& operator=(const BenchCareer&) = delete;
 };
 
+// In the format of a window's surface on the desktop (32-bit, no alpha), which SDL's software
+// renderer blends and fills along its quick paths.
 struct SoftwareSurface {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
     SoftwareSurface() = default;
     ~SoftwareSurface() {

@@ -18,32 +18,50 @@
 #include <string>
 
 namespace {
-// A new career, played on from its main screen.
+// A new career, played on from its main screen. A step that cannot be taken is noted in
+// `error` (with what the screen shows), and every later step is skipped: a bench that loses its
+// way ends with the reason instead of waiting for ever.
 struct Career : BenchCareer {
+    std::string error;
     MatchScreen& match() { return *d->find("MatchScreen")->getComponent<MatchScreen>(); }
     bool over() { return d->visible("MatchScreen/continueButton"); }
+    bool tap(const std::string& path) {
+        std::string why;
+        if (error.empty() && !d->tap(path, &why)) error = why + "\n" + d->dump();
+        return error.empty();
+    }
 
     // From the main screen of a match day to the running clock at speed 6.
     void kickOff() {
-        d->tap("MainScreen/nextDay");
-        if (d->visible("LowEnergyScreen/Hide")) d->tap("LowEnergyScreen/Hide");
-        d->tap("PreGameScreen/showTable");
-        d->tap("TableScreen/lowerRightButton");
-        d->tap("MatchScreen/speed3x");
-        d->tap("MatchScreen/setSpeed");
+        tap("MainScreen/nextDay");
+        if (d->visible("LowEnergyScreen/Hide")) tap("LowEnergyScreen/Hide");
+        tap("PreGameScreen/showTable");
+        tap("TableScreen/lowerRightButton");
+        tap("MatchScreen/speed3x");
+        tap("MatchScreen/setSpeed");
     }
     void toMatchDay() {
-        while (d->text("MainScreen/nextButtonText") != "PLAY GAME")
-            d->tap("MainScreen/nextDay");
+        while (error.empty() && d->text("MainScreen/nextButtonText") != "PLAY GAME")
+            tap("MainScreen/nextDay");
     }
-    // Plays the rest of the match and goes on to the next day's main screen.
-    int finishMatch() {
+    // Plays the rest of the match (at most an hour of game time) and goes on to the next
+    // day's main screen.
+    int playOn() {
         int frames = 0;
-        for (; !over(); ++frames)
-            d->frames(1);
-        d->tap("MatchScreen/continueButton");
-        d->tap("PostGameScreen/showTable");
-        d->tap("TableScreen/lowerRightButton");
+        for (; error.empty() && !over(); ++frames)
+            if (frames < 30 * 3600)
+                d->frames(1);
+            else
+                error = "the match never ended\n" + d->dump();
+        return frames;
+    }
+    int finishMatch() {
+        int frames = playOn();
+        tap("MatchScreen/continueButton");
+        // An interstitial may follow a match.
+        if (d->visible("AdOverlay/closeAd")) tap("AdOverlay/closeAd");
+        tap("PostGameScreen/showTable");
+        tap("TableScreen/lowerRightButton");
         return frames;
     }
 };
@@ -90,9 +108,12 @@ void BM_WholeMatchAtSpeed6(benchmark::State& state) {
         c->toMatchDay();
         c->kickOff();
         state.ResumeTiming();
-        for (frames = 0; !c->over(); ++frames)
-            c->d->frames(1);
+        frames = c->playOn();
         state.PauseTiming();
+        if (!c->error.empty()) {
+            state.SkipWithError(c->error.c_str());
+            break;
+        }
         c.reset();
         state.ResumeTiming();
     }
@@ -102,7 +123,8 @@ void BM_WholeMatchAtSpeed6(benchmark::State& state) {
 BENCHMARK(BM_WholeMatchAtSpeed6)->Unit(benchmark::kMillisecond);
 
 // A new career's first season through the screens: every free day, every match at speed 6,
-// every save, up to the season review.
+// every save, up to the season review. A tap that finds no button ends it with the reason
+// rather than waiting for ever.
 void BM_WholeSeason(benchmark::State& state) {
     int matches = 0;
     for (auto _ : state) {
@@ -110,16 +132,20 @@ void BM_WholeSeason(benchmark::State& state) {
         auto c = std::make_unique<Career>();
         state.ResumeTiming();
         matches = 0;
-        while (!c->d->visible("EndOfSeasonScreen/advance")) {
+        while (c->error.empty() && !c->d->visible("EndOfSeasonScreen/advance")) {
             if (c->d->text("MainScreen/nextButtonText") == "PLAY GAME") {
                 c->kickOff();
                 c->finishMatch();
                 ++matches;
             } else {
-                c->d->tap("MainScreen/nextDay");
+                c->tap("MainScreen/nextDay");
             }
         }
         state.PauseTiming();
+        if (!c->error.empty()) {
+            state.SkipWithError(("after " + std::to_string(matches) + " matches: " + c->error).c_str());
+            break;
+        }
         c.reset();
         state.ResumeTiming();
     }

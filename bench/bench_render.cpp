@@ -98,7 +98,7 @@ static void BM_MainScreenRedraw(benchmark::State& st) {
     for (auto _ : st)
         r.render(list);
     st.counters["commands"] = static_cast<double>(list.cmds.size());
-    st.counters["fans"] = r.fans();
+    st.counters["panel_draws"] = r.panelDraws();
 }
 BENCHMARK(BM_MainScreenRedraw);
 

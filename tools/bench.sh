@@ -5,6 +5,7 @@
 #   bash tools/bench.sh            BENCH_ROUNDS (5) rounds, BENCH_SECONDS (8) s per CPU sample
 #   BENCH_GAME=/path/to/pitchlife  measures another build of the game (an older one, say)
 #   BENCH_CORES=N                  the machine's cores, for the llvmpipe-on-N-threads row (2)
+#   BENCH_ONLY=first               only the first frames (quick)
 # The machine may be shared and noisy: read the ratios rather than the absolute times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,10 +56,22 @@ type NewGameScreen/nameInput Sam
 tap NewGameScreen/startNewGame
 rect ChooseTeamScreen/teamEntryHolderView
 EOF
+"$runner" --consent yes --data-dir "$work/probe2" --seed 1 - >>"$work/rects" <<'EOF'
+frames 1
+type NewGameScreen/nameInput Sam
+tap NewGameScreen/startNewGame
+tap ChooseTeamScreen/teamEntryHolder/*[0]
+tap ChooseTeamScreen/confirmSelection
+rect MainScreen/showLeagueScreen
+tap MainScreen/showLeagueScreen
+rect TableScreen/backButton
+EOF
 centre() { awk -v p="$1" '$1 == p { printf "%d %d", ($3 + $5 / 2) / 2, ($4 + $6 / 2) / 2 }' "$work/rects"; }
 read -r name_x name_y <<<"$(centre NewGameScreen/nameInput)"
 read -r find_x find_y <<<"$(centre NewGameScreen/startNewGame)"
 read -r list_x list_y <<<"$(centre ChooseTeamScreen/teamEntryHolderView)"
+read -r table_x table_y <<<"$(centre MainScreen/showLeagueScreen)"
+read -r back_x back_y <<<"$(centre TableScreen/backButton)"
 
 record() { echo "$2" >>"$work/fig.$1"; }
 median() { sort -g "$work/fig.$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -66,8 +79,8 @@ median() { sort -g "$work/fig.$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 now_ns() { date +%s%N; }
 
-# Milliseconds from launch to the first drawn frame presented (the window's first frame for the
-# bare window, which draws nothing else).
+# Milliseconds from launch to the return of the first drawn frame's present (the window's first
+# frame for the bare window, which draws nothing else).
 first_frame() {
   local fig=$1 any=$2
   shift 2
@@ -148,6 +161,28 @@ scrolling() {
   stop
 }
 
+# CPU while the main screen and the table take turns, a tap every frame: a new screen fades in
+# every frame (a tap during a fade goes to the screen coming in).
+switching() {
+  local fig=$1 i args=""
+  shift
+  rm -rf "$work/run" && cp -r "$work/career" "$work/run"
+  start "$@"
+  sleep 1
+  for i in $(seq 0 $(((seconds + 3) * 15))); do
+    args="$args mousemove --window $wid $table_x $table_y click 1 sleep 0.033"
+    args="$args mousemove --window $wid $back_x $back_y click 1 sleep 0.033"
+  done
+  # shellcheck disable=SC2086
+  xdotool $args &
+  local mover=$!
+  sleep 1
+  sample_cpu "$fig"
+  kill "$mover" 2>/dev/null || true
+  wait "$mover" 2>/dev/null || true
+  stop
+}
+
 renderer=""
 for round in $(seq "$rounds"); do
   echo "round $round of $rounds" >&2
@@ -159,8 +194,12 @@ for round in $(seq "$rounds"); do
     first_frame bare.first 1 "$bare"
     rm -rf "$work/run" && cp -r "$work/career" "$work/run"
     first_frame game.saved "" "$game" --data-dir "$work/run"
+    first_frame bare.first 1 "$bare"
+    rm -rf "$work/first" && mkdir "$work/first"
+    first_frame game.consent "" "$game" --data-dir "$work/first"
   done
   gl_renderer=$renderer
+  [ "${BENCH_ONLY:-}" = first ] && continue
 
   # Idle on the main screen of a saved career.
   rm -rf "$work/run" && cp -r "$work/career" "$work/run"
@@ -184,6 +223,8 @@ for round in $(seq "$rounds"); do
 
   scrolling game.gl "$game" --data-dir "$work/fresh"
   scrolling bare.gl "$bare"
+  switching game.switch "$game" --data-dir "$work/run"
+  switching bare.switch "$bare"
   # llvmpipe starts a thread per CPU it sees; on a small share of a big machine their wake-ups
   # swamp the drawing itself. With one per core of the machine the drawing shows.
   export LP_NUM_THREADS=$cores
@@ -211,8 +252,11 @@ echo "| figure | Pitchlife | bare window | ratio |"
 echo "|---|---|---|---|"
 row "process start to first interactive frame, fresh career" ms game.fresh bare.first
 row "process start to first interactive frame, saved career" ms game.saved bare.first
+row "process start to first interactive frame, first start (consent)" ms game.consent bare.first
+if [ "${BENCH_ONLY:-}" = first ]; then exit 0; fi
 row "CPU while idle on the main screen" % game.idle bare.idle
 row "CPU while the screen changes every frame, GL" % game.gl bare.gl
+row "CPU while the screen is switched every frame, GL" % game.switch bare.switch
 row "the same, llvmpipe on $cores threads" % game.gl2 bare.gl2
 row "CPU while the screen changes every frame, software" % game.sw bare.sw
 g=$(median game.rss)

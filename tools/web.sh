@@ -7,10 +7,20 @@
 # SDL2_image, Box2D and zlib built for WebAssembly into build/web-deps/ (once; a few minutes).
 # emscripten's own ports download their sources at build time, which this build never does.
 # JOBS=N sets the parallel jobs (default: all cores).
+# build/web-deps/ is a link to a folder every clone on the machine shares (PITCHLIFE_WEB_DEPS,
+# by default ~/.cache/pitchlife/web-deps): a fresh clone builds none of the libraries again
+# unless their sources, their options or emscripten changed. A build/web-deps/ folder of its
+# own (an older clone's) is used as it stands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-deps=$root/build/web-deps
+if [ ! -e build/web-deps ] && [ "${1:-}" != serve ]; then
+  shared=${PITCHLIFE_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/pitchlife/web-deps}
+  mkdir -p "$shared" build
+  ln -s "$shared" build/web-deps
+fi
+# Its real path, which the libraries' own files record.
+deps=$(cd build/web-deps 2>/dev/null && pwd -P || echo "$root/build/web-deps")
 prefix=$deps/prefix
 jobs=${JOBS:-$(nproc)}
 
@@ -28,6 +38,10 @@ if [ $# -gt 0 ]; then
 fi
 
 bash tools/deps.sh web
+# One set-up at a time in the shared folder; the game's build below runs unlocked.
+mkdir -p "$deps"
+exec 9>"$deps/.lock"
+flock 9
 
 # Debian's emscripten ships a frozen, read-only library cache: work on a copy of it.
 export EM_CACHE=$deps/emcache EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs
@@ -116,8 +130,10 @@ build_lib() { # name, source package (or folder), cmake options...
   shift 2
   local src=$pkg
   [ -d "$src" ] || src=$(srcdir "$pkg")
-  # Built again only when its sources, its options or emscripten changed.
+  # Built again only when its sources, its options or emscripten changed (the clone's own path
+  # left out, so that another clone's build counts).
   local what="$src $* emscripten $emver"
+  what=${what//$root/.}
   [ "$(cat "$deps/stamps/$name" 2>/dev/null)" = "$what" ] && return 0
   echo "Building $name for the web (once)"
   rm -rf "$deps/build/$name"
@@ -205,6 +221,8 @@ EOF
 }
 header_lib cereal cereal::cereal cereal
 header_lib nlohmann_json nlohmann_json::nlohmann_json nlohmann
+
+flock -u 9
 
 # --- the game: the page (pitchlife) and the node runner (pitchlife-script) ---
 cmake --preset web >/dev/null

@@ -1,8 +1,10 @@
-// Preloaded (LD_PRELOAD) into a program started by stamp-launch. At the first SDL_RenderPresent
-// of a drawn frame (more than one colour) it writes "MILLISECONDS BLANK COLOURS RENDERER" to
-// $STAMP_OUT and ends the process before presenting. MILLISECONDS runs from the launch to that
-// call; BLANK counts the single-colour frames presented before it. With $STAMP_BMP set, the
-// drawn frame is also written there as a BMP.
+// Preloaded (LD_PRELOAD) into a program started by stamp-launch. When the first SDL_RenderPresent
+// of a drawn frame (more than one colour) returns, the frame is on the screen: it writes
+// "MILLISECONDS BLANK COLOURS RENDERER" to $STAMP_OUT and ends the process. MILLISECONDS runs
+// from the launch to that return (the drawing a renderer defers into the present, and the
+// driver's shader compiles, count); BLANK counts the single-colour frames presented before it.
+// With $STAMP_BMP set, the drawn frame is also written there as a BMP; $STAMP_FRAME=N waits for
+// the Nth drawn frame instead (a screen settled after its fade, to look at).
 #include <SDL.h>
 
 #include <dlfcn.h>
@@ -16,6 +18,7 @@
 
 namespace {
 int blankFrames = 0;
+int drawnFrames = 0;
 
 double msSinceLaunch() {
     timespec t{};
@@ -27,7 +30,8 @@ double msSinceLaunch() {
 } // namespace
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-    double ms = msSinceLaunch();
+    using Present = void (*)(SDL_Renderer*);
+    static auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     std::vector<Uint32> px(static_cast<size_t>(w) * h);
@@ -37,11 +41,17 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     bool blank = std::all_of(px.begin(), px.end(), [&](Uint32 p) { return p == px[0]; });
     if (blank && std::getenv("STAMP_ANY") == nullptr) {
         ++blankFrames;
-        using Present = void (*)(SDL_Renderer*);
-        static auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
         if (real) real(renderer);
         return;
     }
+    if (const char* n = std::getenv("STAMP_FRAME"); n && ++drawnFrames < std::atoi(n)) {
+        if (real) real(renderer);
+        return;
+    }
+    // The pixels were read back before the present (the back buffer is undefined after it),
+    // which waits for the drawing, as the present itself would.
+    if (real) real(renderer);
+    double ms = msSinceLaunch();
     if (const char* bmp = std::getenv("STAMP_BMP"))
         if (SDL_Surface* s =
                 SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)) {

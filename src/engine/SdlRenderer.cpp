@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -57,6 +56,8 @@ void SdlRenderer::closeFonts() {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
     initFonts();
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
@@ -65,8 +66,8 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(t.tex);
     for (auto& [k, p] : pictures_)
         SDL_DestroyTexture(p.first);
-    for (auto& [k, c] : corners_)
-        SDL_DestroyTexture(c.tex);
+    for (auto& [k, n] : slices_)
+        SDL_DestroyTexture(n.tex);
 }
 
 SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
@@ -129,198 +130,177 @@ void SdlRenderer::render(const DrawList& list) {
     for (size_t i = 0; i < list.cmds.size(); ++i) {
         const DrawCmd& c = list.cmds[i];
         SDL_Rect clip = toOutput(c.clip);
-        SDL_RenderSetClipRect(r_, &clip);
-        if (c.kind == DrawCmd::Fill)
-            fill(c);
-        else if (textures[i])
+        if (c.kind == DrawCmd::Fill) {
+            fill(c, clip);
+        } else if (textures[i]) {
+            flushPanels();
+            SDL_RenderSetClipRect(r_, &clip);
             text(c, textures[i]);
+        }
     }
+    flushPanels();
     SDL_RenderSetClipRect(r_, nullptr);
     evictOldTexts();
 }
 
 namespace {
-constexpr int kSteps = 8;
-// Around each corner's square, room for arc points that land on its edge.
-constexpr int kCornerPad = 1;
-
-// The points of the four corner arcs of a rounded rectangle, as the fan runs through them.
-std::array<SDL_FPoint, 4 * (kSteps + 1)> arcPoints(SDL_FRect r, float radius) {
-    struct Unit {
-        float c[4 * (kSteps + 1)], s[4 * (kSteps + 1)];
-    };
-    static const Unit unit = [] {
-        Unit u{};
-        for (int q = 0; q < 4; ++q)
-            for (int i = 0; i <= kSteps; ++i) {
-                float a = (q * 90.0f + i * 90.0f / kSteps) * 3.14159265f / 180.0f;
-                u.c[q * (kSteps + 1) + i] = std::cos(a);
-                u.s[q * (kSteps + 1) + i] = std::sin(a);
-            }
-        return u;
-    }();
-    const float cx[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
-    const float cy[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
-    std::array<SDL_FPoint, 4 * (kSteps + 1)> out;
-    for (int q = 0; q < 4; ++q)
-        for (int i = 0; i <= kSteps; ++i) {
-            int n = q * (kSteps + 1) + i;
-            out[n] = {cx[q] + unit.c[n] * radius, cy[q] - unit.s[n] * radius};
-        }
-    return out;
-}
-
-// The corners' squares of side k of a whole-pixel rectangle: top right, top left, bottom left,
-// bottom right, as the arcs come.
-std::array<SDL_Point, 4> cornerOrigins(int x, int y, int w, int h, int k) {
-    return {{{x + w - k, y}, {x, y}, {x, y + h - k}, {x + w - k, y + h - k}}};
+// The four corners of the source square's nine slices, and of the panel's, along one axis.
+std::array<float, 4> sliceStops(float from, float size, float corner) {
+    return {from, from + corner, from + size - corner, from + size};
 }
 } // namespace
 
-void SdlRenderer::fan(SDL_FRect r, float radius, SDL_Color col) {
-    // A fan around the centre through the four corner arcs.
-    auto arcs = arcPoints(r, radius);
-    std::vector<SDL_Vertex> v;
-    std::vector<int> idx;
-    v.push_back({{r.x + r.w / 2, r.y + r.h / 2}, col, {0, 0}});
-    for (const SDL_FPoint& p : arcs)
-        v.push_back({p, col, {0, 0}});
-    int n = static_cast<int>(v.size()) - 1;
-    for (int i = 1; i <= n; ++i) {
-        idx.push_back(0);
-        idx.push_back(i);
-        idx.push_back(i == n ? 1 : i + 1);
-    }
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
-}
-
-namespace {
-using Shape = std::array<SDL_Point, 4 * (kSteps + 1)>;
-
-// The software renderer truncates vertices to whole pixels: the shape of the corners a fan
-// through r would draw, each point from its corner's square.
-Shape cornerShape(int x, int y, int w, int h, float radius, int k) {
-    auto arcs = arcPoints(
-        {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)}, radius);
-    auto origin = cornerOrigins(x, y, w, h, k);
-    Shape shape;
-    for (int n = 0; n < 4 * (kSteps + 1); ++n) {
-        const SDL_Point& o = origin[n / (kSteps + 1)];
-        shape[n] = {static_cast<int>(arcs[n].x) - o.x, static_cast<int>(arcs[n].y) - o.y};
-    }
-    return shape;
-}
-
-bool sameShape(const Shape& a, const Shape& b) {
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
-    return true;
-}
-} // namespace
-
-const SdlRenderer::Corners* SdlRenderer::corners(float radius) {
-    static_assert(std::is_same_v<CornerShape, Shape>);
-    if (cornersScale_ != vp_.scale) {
+const SdlRenderer::NineSlice* SdlRenderer::slices(float radius) {
+    if (slicesScale_ != vp_.scale) {
         // Another window size brings other radii.
-        for (auto& [k, c] : corners_)
-            SDL_DestroyTexture(c.tex);
-        corners_.clear();
-        cornersScale_ = vp_.scale;
+        for (auto& [k, n] : slices_)
+            SDL_DestroyTexture(n.tex);
+        slices_.clear();
+        slicesScale_ = vp_.scale;
     }
     long key = std::lround(radius * 16);
-    if (auto it = corners_.find(key); it != corners_.end()) return it->second.tex ? &it->second : nullptr;
-    Corners& c = corners_[key];
-    const int k = static_cast<int>(std::ceil(radius));
-    c.quarter = k;
-    // The corners of a square panel where panels stand, so they are the pixels a fan draws
-    // there; a panel whose corners come out otherwise is drawn as a fan.
-    constexpr int kWhere = 512;
-    c.shape = cornerShape(kWhere, kWhere, 2 * k, 2 * k, radius, k);
-    // Drawn by SDL's software rasteriser, the one the screenshots and the software window use,
-    // and uploaded once: no render target, which would stall a GPU renderer mid-frame.
-    int side = 2 * k + 2 * kCornerPad;
-    SDL_Surface* disc = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* soft = disc ? SDL_CreateSoftwareRenderer(disc) : nullptr;
-    if (soft) {
-        const SDL_Color white{255, 255, 255, 255};
-        auto origin = cornerOrigins(kCornerPad, kCornerPad, 2 * k, 2 * k, k);
-        std::vector<SDL_Vertex> v;
-        std::vector<int> idx;
-        float mid = static_cast<float>(kCornerPad + k);
-        v.push_back({{mid, mid}, white, {0, 0}});
-        for (int n = 0; n < 4 * (kSteps + 1); ++n) {
-            const SDL_Point& o = origin[n / (kSteps + 1)];
-            v.push_back({{static_cast<float>(o.x + c.shape[n].x), static_cast<float>(o.y + c.shape[n].y)},
-                         white,
-                         {0, 0}});
+    if (auto it = slices_.find(key); it != slices_.end()) return it->second.tex ? &it->second : nullptr;
+    NineSlice& n = slices_[key];
+    // A white rounded square of side 2k + 1 whose middle row and column are whole: the corners
+    // are its k x k quarters, the edges and the middle stretch its middle row, column and texel.
+    // The arcs are smoothed by the share of each pixel inside them.
+    const int k = std::max(1, static_cast<int>(std::ceil(radius)));
+    const int side = 2 * k + 1;
+    n.corner = k;
+    n.side = side;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < side; ++x) {
+            // Distance past the arc's centre towards the nearest corner, in each axis.
+            float dx = std::max(0.0f, radius - (static_cast<float>(std::min(x, side - 1 - x)) + 0.5f));
+            float dy = std::max(0.0f, radius - (static_cast<float>(std::min(y, side - 1 - y)) + 0.5f));
+            float inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+            auto a = static_cast<Uint32>(std::lround(inside * 255));
+            row[x] = (a << 24) | 0xFFFFFFu;
         }
-        int n = static_cast<int>(v.size()) - 1;
-        for (int i = 1; i <= n; ++i) {
-            idx.push_back(0);
-            idx.push_back(i);
-            idx.push_back(i == n ? 1 : i + 1);
-        }
-        SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(soft, 255, 255, 255, 0);
-        SDL_RenderClear(soft);
-        SDL_RenderGeometry(soft, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
-        SDL_RenderFlush(soft);
-        SDL_DestroyRenderer(soft);
-        c.tex = SDL_CreateTextureFromSurface(r_, disc);
-        if (c.tex) SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
     }
-    SDL_FreeSurface(disc);
-    return c.tex ? &c : nullptr;
+    n.tex = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    if (n.tex) SDL_SetTextureBlendMode(n.tex, SDL_BLENDMODE_BLEND);
+    return n.tex ? &n : nullptr;
 }
 
-bool SdlRenderer::cornersFromCache(const SDL_Rect& r, float radius, SDL_Color col) {
-    const int k = static_cast<int>(std::ceil(radius));
-    if (2 * k > std::min(r.w, r.h)) return false;
-    const Corners* c = corners(radius);
-    if (!c || !sameShape(c->shape, cornerShape(r.x, r.y, r.w, r.h, radius, k))) return false;
-    const int p = kCornerPad;
-    auto dst = cornerOrigins(r.x, r.y, r.w, r.h, k);
-    auto src = cornerOrigins(p, p, 2 * k, 2 * k, k);
-    SDL_SetTextureColorMod(c->tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(c->tex, 255);
-    for (int i = 0; i < 4; ++i) {
-        SDL_Rect from{src[i].x, src[i].y, k, k}, to{dst[i].x, dst[i].y, k, k};
-        SDL_RenderCopy(r_, c->tex, &from, &to);
+void SdlRenderer::drawQuads(SDL_Texture* tex, float side, bool corners) {
+    auto& v = batch_.v;
+    auto& idx = batch_.idx;
+    v.clear();
+    idx.clear();
+    for (const PanelQuad& q : batch_.quads) {
+        if (corners != (q.slices != nullptr) || (corners && q.slices->tex != tex)) continue;
+        const float u0 = q.texels.x / side, v0 = q.texels.y / side;
+        const float u1 = (q.texels.x + q.texels.w) / side, v1 = (q.texels.y + q.texels.h) / side;
+        const int base = static_cast<int>(v.size());
+        v.push_back({{q.to.x, q.to.y}, q.color, {u0, v0}});
+        v.push_back({{q.to.x + q.to.w, q.to.y}, q.color, {u1, v0}});
+        v.push_back({{q.to.x + q.to.w, q.to.y + q.to.h}, q.color, {u1, v1}});
+        v.push_back({{q.to.x, q.to.y + q.to.h}, q.color, {u0, v1}});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            idx.push_back(base + i);
     }
-    // The rest is a cross of plain rectangles.
-    const SDL_Rect cross[3] = {{r.x + k, r.y, r.w - 2 * k, r.h},
-                               {r.x, r.y + k, k, r.h - 2 * k},
-                               {r.x + r.w - k, r.y + k, k, r.h - 2 * k}};
-    SDL_Rect parts[3];
-    int n = 0;
-    for (const SDL_Rect& part : cross)
-        if (part.w > 0 && part.h > 0) parts[n++] = part;
-    // Opaque: no need to read what lies below (one draw for the three).
-    SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, 255);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRects(r_, parts, n);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    return true;
+    if (idx.empty()) return;
+    SDL_RenderGeometry(r_, corners ? tex : nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+    ++panelDraws_;
 }
 
-void SdlRenderer::roundedRect(SDL_FRect r, float radius, SDL_Color col, bool circle) {
-    if (circle) radius = std::min(r.w, r.h) / 2;
-    radius = std::min({radius, r.w / 2, r.h / 2});
-    if (radius < 1) {
-        SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
-        if (col.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectF(r_, &r);
+void SdlRenderer::flushPanels() {
+    if (batch_.quads.empty()) return;
+    // The panels are cut to their clips as quads: no clip rectangle, which would also cut the
+    // one-texel slices a panel's corners are made of to nothing on the software renderer.
+    SDL_RenderSetClipRect(r_, nullptr);
+    if (!software_) {
+        // The fills first, opaque ones without blending (nothing to read below), then the
+        // corners, one draw per radius.
+        SDL_SetRenderDrawBlendMode(r_, batch_.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        drawQuads(nullptr, 1, false);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        std::vector<const NineSlice*> done;
+        for (const PanelQuad& q : batch_.quads)
+            if (q.slices && std::find(done.begin(), done.end(), q.slices) == done.end()) {
+                done.push_back(q.slices);
+                drawQuads(q.slices->tex, static_cast<float>(q.slices->side), true);
+            }
+    } else {
+        // In order, one call a quad: SDL's software renderer copies each quad of a geometry call
+        // anyway, and blends a stretched texel far slower than it fills.
+        for (const PanelQuad& q : batch_.quads) {
+            if (!q.slices) {
+                SDL_SetRenderDrawColor(r_, q.color.r, q.color.g, q.color.b, q.color.a);
+                SDL_SetRenderDrawBlendMode(r_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderFillRectF(r_, &q.to);
+            } else {
+                auto texel = [](float u) { return static_cast<int>(std::lround(u)); };
+                SDL_Rect from{texel(q.texels.x), texel(q.texels.y),
+                              texel(q.texels.x + q.texels.w) - texel(q.texels.x),
+                              texel(q.texels.y + q.texels.h) - texel(q.texels.y)};
+                SDL_SetTextureColorMod(q.slices->tex, q.color.r, q.color.g, q.color.b);
+                SDL_SetTextureAlphaMod(q.slices->tex, q.color.a);
+                SDL_RenderCopyF(r_, q.slices->tex, &from, &q.to);
+            }
+            ++panelDraws_;
+        }
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    }
+    batch_.quads.clear();
+    batch_.areas.clear();
+}
+
+void SdlRenderer::quad(SDL_FRect to, SDL_FRect from, const NineSlice* n, bool stretchX, bool stretchY,
+                       SDL_Color col, const SDL_Rect& clip) {
+    // Cut to the clip; a corner's texels are cut with it, a stretched slice is a plain fill.
+    const float cx0 = static_cast<float>(clip.x), cy0 = static_cast<float>(clip.y);
+    const float cx1 = cx0 + static_cast<float>(clip.w), cy1 = cy0 + static_cast<float>(clip.h);
+    float x0 = std::max(to.x, cx0), y0 = std::max(to.y, cy0);
+    float x1 = std::min(to.x + to.w, cx1), y1 = std::min(to.y + to.h, cy1);
+    if (x1 <= x0 || y1 <= y0) return;
+    PanelQuad q{{x0, y0, x1 - x0, y1 - y0}, {}, nullptr, col};
+    if (n && !stretchX && !stretchY) {
+        float u0 = from.x + (x0 - to.x) / to.w * from.w, u1 = from.x + (x1 - to.x) / to.w * from.w;
+        float v0 = from.y + (y0 - to.y) / to.h * from.h, v1 = from.y + (y1 - to.y) / to.h * from.h;
+        q.texels = {u0, v0, u1 - u0, v1 - v0};
+        q.slices = n;
+    }
+    batch_.quads.push_back(q);
+}
+
+void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle,
+                              const SDL_Rect& clip) {
+    if (circle) radius = std::min(r.w, r.h) / 2.0f;
+    radius = std::min({radius, r.w / 2.0f, r.h / 2.0f});
+    const NineSlice* n = radius >= 1 ? slices(radius) : nullptr;
+    if (!software_) {
+        // A panel over one already waiting, or of the other kind of fill, starts a new batch.
+        const bool opaque = col.a == 255;
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&r, &clip, &area)) return;
+        bool overlaps = std::any_of(batch_.areas.begin(), batch_.areas.end(),
+                                    [&](const SDL_Rect& a) { return SDL_HasIntersection(&a, &area); });
+        if (!batch_.quads.empty() && (overlaps || opaque != batch_.opaque)) flushPanels();
+        batch_.opaque = opaque;
+        batch_.areas.push_back(area);
+    }
+    const auto px = [](int v) { return static_cast<float>(v); };
+    if (!n) {
+        quad({px(r.x), px(r.y), px(r.w), px(r.h)}, {}, nullptr, true, true, col, clip);
         return;
     }
-    // Opaque panels from the cached corners; see-through ones blend differently as a fan.
-    SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-                   static_cast<int>(r.h)};
-    if (col.a == 255 && cornersFromCache(whole, radius, col)) return;
-    ++fans_;
-    fan(r, radius, col);
+    // Nine slices: corners of k pixels (less where the panel is narrower), stretched edges and
+    // middle.
+    const float side = static_cast<float>(n->side), k = static_cast<float>(n->corner);
+    const float cw = std::min(k, std::floor(r.w / 2.0f)), ch = std::min(k, std::floor(r.h / 2.0f));
+    const auto xs = sliceStops(px(r.x), px(r.w), cw), ys = sliceStops(px(r.y), px(r.h), ch);
+    const auto us = sliceStops(0, side, k);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            quad({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                 {us[i], us[j], us[i + 1] - us[i], us[j + 1] - us[j]}, n, i == 1, j == 1, col, clip);
 }
 
 SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {
@@ -341,7 +321,7 @@ SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {
     return slot.first;
 }
 
-void SdlRenderer::fill(const DrawCmd& c) {
+void SdlRenderer::fill(const DrawCmd& c, SDL_Rect clip) {
     SDL_Rect out = toOutput(c.rect);
     if (out.w <= 0 || out.h <= 0) return;
     SDL_Color col = toSdl({c.color.r, c.color.g, c.color.b, c.color.a * c.opacity});
@@ -351,20 +331,17 @@ void SdlRenderer::fill(const DrawCmd& c) {
         // A horizontal fill from the left: cut the rectangle (and the picture) to the amount.
         int fw = static_cast<int>(std::lround(out.w * c.fill));
         SDL_Rect cut{out.x, out.y, fw, out.h};
-        SDL_Rect prev;
-        SDL_RenderGetClipRect(r_, &prev);
-        SDL_Rect clip;
-        if (!SDL_IntersectRect(&cut, &prev, &clip)) return;
-        SDL_RenderSetClipRect(r_, &clip);
+        SDL_Rect whole = clip;
+        if (!SDL_IntersectRect(&cut, &whole, &clip)) return;
     }
     if (tex) {
+        flushPanels();
+        SDL_RenderSetClipRect(r_, &clip);
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyEx(r_, tex, nullptr, &out, c.angle, nullptr, SDL_FLIP_NONE);
     } else {
-        SDL_FRect fr{static_cast<float>(out.x), static_cast<float>(out.y), static_cast<float>(out.w),
-                     static_cast<float>(out.h)};
-        roundedRect(fr, c.radius * vp_.scale, col, c.circle);
+        roundedRect(out, c.radius * vp_.scale, col, c.circle, clip);
     }
 }
 
@@ -423,7 +400,8 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
     int lineH = TTF_FontLineSkip(f);
     int total = std::max(1, *std::max_element(widths.begin(), widths.end()));
     int height = lineH * static_cast<int>(lines.size());
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_RGBA8888);
+    // The format of SDL_ttf's pieces and of the renderer's textures: no conversion on the way.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) return nullptr;
     SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, base.r, base.g, base.b, 0));
     for (size_t l = 0; l < lines.size(); ++l) {

@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // Draws draw lists with an SDL_Renderer: the window's, or a software renderer on a surface
 // for screenshots. The canvas (1080 wide, 9:16 to 9:21, canvasHeight()) maps onto the largest
-// area of its shape in the output, centred, with bars where the output is wider or taller. Text textures stay
-// cached across frames and screens (the least recently used go once they pass a memory budget); pictures
-// until they are registered anew; the corners of opaque rounded panels once per radius.
+// area of its shape in the output, centred, with bars where the output is wider or taller. Text
+// textures stay cached across frames and screens (the least recently used go once they pass a
+// memory budget); pictures until they are registered anew; the nine-slice texture of rounded
+// panels once per radius.
 class SdlRenderer : public RenderBackend {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -28,8 +30,9 @@ public:
     Vec2 fromReference(Vec2 referencePixel) const;
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     int textRenders() const { return textRenders_; }
-    // Rounded rectangles drawn as triangle fans rather than from the cached corners.
-    int fans() const { return fans_; }
+    // Draw calls that drew panels, bars and cards since the start: on an accelerated renderer a
+    // few per run of them, on the software renderer one per slice.
+    int panelDraws() const { return panelDraws_; }
 
     // Opens the game's font, one face per file, once; answers false (and logs) when it is
     // missing.
@@ -53,19 +56,32 @@ private:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
     };
-    // Rounded corners are quarter arcs of this many segments.
-    static constexpr int kArcSteps = 8;
-    // The arc points of a panel's four corners (top right, top left, bottom left, bottom right),
-    // in whole output pixels as the renderer rasterises them, each from its corner's square.
-    using CornerShape = std::array<SDL_Point, 4 * (kArcSteps + 1)>;
-    // A white disc of the corner radius in a texture, its quarters drawn at the corners.
-    struct Corners {
+    // A white rounded square per corner radius, drawn as nine slices tinted by the vertices.
+    struct NineSlice {
         SDL_Texture* tex = nullptr;
-        int quarter = 0; // side of one corner's square, in output pixels
-        CornerShape shape{};
+        int corner = 0; // side of one corner's slice, in texture pixels
+        int side = 0;   // of the whole texture
+    };
+    // One quad of a panel, cut to its clip: a corner from its texture's texels, or a plain fill
+    // (an edge, the middle, a plain rectangle).
+    struct PanelQuad {
+        SDL_FRect to;
+        SDL_FRect texels;                  // corners only
+        const NineSlice* slices = nullptr; // corners only
+        SDL_Color color;
+    };
+    // Panels waiting to be drawn. On an accelerated renderer they never overlap one another and
+    // their fills are all opaque or all see-through, so the fills go in one untextured draw and
+    // the corners in one draw per texture, in any order.
+    struct PanelBatch {
+        std::vector<PanelQuad> quads;
+        std::vector<SDL_Rect> areas;
+        bool opaque = false;
+        std::vector<SDL_Vertex> v; // scratch for a draw
+        std::vector<int> idx;
     };
 
-    void fill(const DrawCmd& c);
+    void fill(const DrawCmd& c, SDL_Rect clip);
     void text(const DrawCmd& c, TextTexture* t);
     SDL_Texture* picture(const std::string& name, int* w, int* h);
     std::string textKey(const DrawCmd& c, int px, int wrapWidth) const;
@@ -73,20 +89,25 @@ private:
     int textPixels(const DrawCmd& c) const;
     int wrapWidth(const DrawCmd& c) const;
     SDL_Rect toOutput(const Rect& r) const;
-    void roundedRect(SDL_FRect r, float radius, SDL_Color col, bool circle);
-    void fan(SDL_FRect r, float radius, SDL_Color col);
-    bool cornersFromCache(const SDL_Rect& r, float radius, SDL_Color col);
-    const Corners* corners(float radius);
+    void roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle, const SDL_Rect& clip);
+    void flushPanels();
+    // One quad of a panel, `from` in texels of `n` (none: a plain fill), cut to the clip.
+    void quad(SDL_FRect to, SDL_FRect from, const NineSlice* n, bool stretchX, bool stretchY, SDL_Color col,
+              const SDL_Rect& clip);
+    void drawQuads(SDL_Texture* tex, float side, bool corners);
+    const NineSlice* slices(float radius);
     void evictOldTexts();
 
     SDL_Renderer* r_;
     Viewport vp_;
     uint64_t frame_ = 0;
     int textRenders_ = 0;
-    int fans_ = 0;
+    int panelDraws_ = 0;
     size_t textBytes_ = 0;
     std::unordered_map<std::string, TextTexture> texts_;
     std::map<std::string, std::pair<SDL_Texture*, uint64_t>> pictures_;
-    std::map<long, Corners> corners_; // by radius in 1/16 output pixels
-    float cornersScale_ = 0;
+    std::map<long, NineSlice> slices_; // by radius in 1/16 output pixels
+    float slicesScale_ = 0;
+    PanelBatch batch_;
+    bool software_ = false;
 };

@@ -1,4 +1,4 @@
-// The window backend on SDL's software renderer: panels drawn from cached corners, the frame's
+// The window backend on SDL's software renderer: panels drawn from nine slices, the frame's
 // background, and text textures kept across screens.
 #include "engine/Draw.h"
 #include "engine/SdlRenderer.h"
@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -65,37 +66,81 @@ DrawCmd text(const std::string& s, float y) {
 }
 } // namespace
 
-TEST(RoundedPanels, CachedCornersDrawThePixelsOfTheFan) {
+TEST(RoundedPanels, NineSlicesDrawTheFansShape) {
     // At 1080 x 1920 a reference pixel is an output pixel. Panels of the layouts, odd sizes and
-    // places, one at the screen's edge, a disc, and radii cut to half the shorter side.
+    // places, one at the screen's edge, a disc, and radii cut to half the shorter side, opaque
+    // and see-through, some overlapping, bars filled in part, panels cut by a scrolling list's
+    // clip. Away from the arcs every pixel is the fan's (within the rounding of a blend); on the
+    // arcs, the smoothed edge may differ.
     struct Case {
         SDL_Rect box;
         float radius;
+        float fill = 1;
+        SDL_Rect clip{0, 0, 1080, 1920};
     };
-    const Case cases[] = {{{48, 40, 984, 330}, 28},  {{48, 1390, 222, 150}, 24}, {{0, 0, 61, 45}, 12},
-                          {{500, 700, 60, 60}, 30},  {{333, 777, 101, 257}, 20}, {{20, 1500, 40, 30}, 32},
-                          {{700, 1800, 301, 77}, 16}};
-    const SDL_Color colours[] = {{0x1B, 0x4D, 0x20, 255}, {0xFF, 0xC8, 0x3D, 255}, {0x3F, 0x6E, 0x44, 255}};
-    Canvas cached(1080, 1920), fanned(1080, 1920);
+    const Case cases[] = {{{48, 40, 984, 330}, 28},
+                          {{48, 1390, 222, 150}, 24},
+                          {{0, 0, 61, 45}, 12},
+                          {{500, 700, 60, 60}, 30},
+                          {{333, 777, 101, 257}, 20},
+                          {{20, 1500, 40, 30}, 32},
+                          {{700, 1800, 301, 77}, 16},
+                          {{60, 100, 400, 120}, 28},
+                          {{80, 120, 300, 60}, 28},
+                          {{100, 1600, 400, 28}, 14, 0.37f},
+                          {{100, 1640, 400, 28}, 14, 0.02f},
+                          {{560, 1600, 500, 120}, 20, 1, {0, 1630, 1080, 50}},
+                          {{560, 1700, 300, 90}, 20, 0.5f, {600, 0, 1080, 1760}}};
+    const SDL_Color colours[] = {
+        {0x1B, 0x4D, 0x20, 255}, {0xFF, 0xC8, 0x3D, 140}, {0x3F, 0x6E, 0x44, 255}, {0xFF, 0xFF, 0xFF, 31}};
+    Canvas sliced(1080, 1920), fanned(1080, 1920);
     DrawList list;
     list.clear = Color::hex(0x2E7D32);
     SDL_SetRenderDrawColor(fanned.renderer, 0x2E, 0x7D, 0x32, 255);
     SDL_RenderClear(fanned.renderer);
     SDL_SetRenderDrawBlendMode(fanned.renderer, SDL_BLENDMODE_BLEND);
     int i = 0;
+    // Where the arcs run: the corner squares of every panel.
+    std::vector<SDL_Rect> arcs;
     for (const Case& c : cases) {
-        SDL_Color col = colours[i++ % 3];
+        SDL_Color col = colours[i++ % std::size(colours)];
         DrawCmd cmd;
         cmd.rect = {float(c.box.x), float(c.box.y), float(c.box.w), float(c.box.h)};
-        cmd.color = {col.r / 255.0f, col.g / 255.0f, col.b / 255.0f, 1};
+        cmd.color = {col.r / 255.0f, col.g / 255.0f, col.b / 255.0f, col.a / 255.0f};
         cmd.radius = c.radius;
+        cmd.fill = c.fill;
+        cmd.clip = {float(c.clip.x), float(c.clip.y), float(c.clip.w), float(c.clip.h)};
         list.cmds.push_back(cmd);
+        SDL_Rect cut{c.box.x, c.box.y, int(std::lround(c.box.w * c.fill)), c.box.h}, clip;
+        SDL_IntersectRect(&cut, &c.clip, &clip);
+        SDL_RenderSetClipRect(fanned.renderer, &clip);
         fanPanel(fanned.renderer, c.box, c.radius, col);
+        int k = int(std::ceil(std::min({c.radius, c.box.w / 2.0f, c.box.h / 2.0f}))) + 1;
+        for (int cx : {c.box.x - 1, c.box.x + c.box.w - k + 1})
+            for (int cy : {c.box.y - 1, c.box.y + c.box.h - k + 1})
+                arcs.push_back({cx, cy, k, k});
     }
-    SdlRenderer r(cached.renderer);
+    SdlRenderer r(sliced.renderer);
     r.render(list);
-    EXPECT_LT(r.fans(), int(std::size(cases)) / 2) << "most panels come from the cached corners";
-    EXPECT_EQ(cached.pixels(), fanned.pixels());
+
+    auto a = sliced.pixels(), b = fanned.pixels();
+    int offArc = 0, onArc = 0;
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x) {
+            uint32_t p = a[size_t(y) * 1080 + x], q = b[size_t(y) * 1080 + x];
+            int worst = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+            if (worst <= 2) continue;
+            SDL_Point at{x, y};
+            bool arc = std::any_of(arcs.begin(), arcs.end(),
+                                   [&](const SDL_Rect& s) { return SDL_PointInRect(&at, &s); });
+            (arc ? onArc : offArc)++;
+            if (!arc && offArc <= 5)
+                ADD_FAILURE() << "pixel " << x << "," << y << " differs from the fan by " << worst;
+        }
+    EXPECT_EQ(offArc, 0);
+    EXPECT_GT(onArc, 0) << "the arcs are smoothed";
 }
 
 TEST(Background, StartsTheFrameWithBlackBarsBesideTheScreen) {
