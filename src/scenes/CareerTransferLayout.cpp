@@ -10,27 +10,27 @@ CareerTransfer* buildCareerTransfer(GameObject* screen, float y) {
     GameObject* o = card->gameObject();
 
     Label* heading = kit::label(o, "saveTitle", "YOUR SAVE", kit::kTitle);
-    kit::top(heading, 40, 90, 48, 48);
     heading->bold = true;
     Label* storage = kit::label(o, "storageText", "", kit::kBody);
-    kit::top(storage, 140, 170, 48, 48);
     storage->wrap = true;
     storage->color = t.textDim;
     c->storageText = storage;
-
-    // Two buttons side by side in the card's width (984 at 1080).
-    constexpr float gap = 24, w = (1080 - 4 * kit::kMargin - gap) / 2;
     Button* out = kit::button(o, "exportCareer", "Export career", kit::Style::Secondary);
-    kit::at(out, kit::kMargin, 330, w, kit::kButtonHeight);
     out->addListener([c] { c->exportCareer(); });
     Button* in = kit::button(o, "importCareer", "Import career", kit::Style::Secondary);
-    kit::at(in, kit::kMargin + w + gap, 330, w, kit::kButtonHeight);
     in->addListener([c] { c->importCareer(); });
-
     Label* told = kit::label(o, "transferText", "", kit::kBody);
-    kit::top(told, 510, 250, 48, 48);
     told->wrap = true;
     c->transferText = told;
+    // Title, where the career is kept, the two buttons side by side, and what they did.
+    kit::column(o, 0, {48, 40, 48, 40})
+        .add(heading, 90)
+        .space(10)
+        .add(storage, 170)
+        .space(20)
+        .add(kit::row(24).fill(out).fill(in), kit::kButtonHeight)
+        .space(30)
+        .fill(told);
 
     kit::Panel confirm = kit::panel(screen, "confirmImportObj", 940, 700);
     c->confirmImportObj = confirm.root;

@@ -8,19 +8,19 @@ GameObject* buildSoundCard(GameObject* parent, float top) {
     Image* card = kit::card(parent, "soundCard", 32);
     kit::top(card, top, 330, kit::kMargin, kit::kMargin);
     GameObject* c = card->gameObject();
-    Label* title =
-        kit::at(kit::label(c, "soundTitle", "SOUND", kit::kTitle, TextAlign::Left), 48, 60, 520, 90);
+    Label* title = kit::label(c, "soundTitle", "SOUND", kit::kTitle, TextAlign::Left);
     title->bold = true;
     Button* toggle = kit::button(c, "toggleSound", SoundSwitch::kOn, kit::Style::Secondary);
-    // The card spans the canvas less its margins; the switch stands at its right.
-    kit::at(toggle, 1080 - 2 * kit::kMargin - 48 - 300, 30, 300, kit::kButtonHeight);
     auto* sw = toggle->gameObject()->addComponent<SoundSwitch>();
     toggle->addListener([sw] { sw->toggle(); });
-    Label* note = kit::label(c, "soundNote",
-                             "Match sounds, and a buzz on the kick and the goal where the phone can.",
-                             kit::kBody, TextAlign::Left);
-    kit::top(note, 195, 115, 48, 48);
+    Label* note =
+        kit::label(c, "soundNote", "Match sounds, and a buzz on the kick and the goal where the phone can.",
+                   kit::kBody, TextAlign::Left);
     note->wrap = true;
     note->color = t.textDim;
+    // The title and its switch on one line, the note below.
+    kit::column(c, 15, {48, 30, 48, 20})
+        .add(kit::row().fill(title).add(toggle, 300), kit::kButtonHeight)
+        .fill(note);
     return c;
 }
