@@ -54,7 +54,7 @@ void BM_SaveGame(benchmark::State& state) {
     Career c;
     SaveLoad::setSyncToDisk(state.range(0) != 0);
     for (auto _ : state) {
-        c.saver->SaveGame();
+        c.saver->SaveGame(*c.game);
         Log::clear();
     }
     SaveLoad::setSyncToDisk(true);
@@ -73,9 +73,9 @@ BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGame(benchmark::State& state) {
     Career c;
-    c.saver->SaveGame();
+    c.saver->SaveGame(*c.game);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(c.saver->LoadGame());
+        benchmark::DoNotOptimize(c.saver->LoadGame(*c.game));
         Log::clear();
     }
 }

@@ -53,7 +53,7 @@ const GameSave* GameSave::running() {
 
 void Game::save() {
     changed();
-    if (SaverBase* s = SaverBase::sl()) s->SaveGame();
+    if (SaverBase* s = SaverBase::sl()) s->SaveGame(*this);
 }
 
 void Game::awake() {
@@ -68,7 +68,7 @@ void Game::start() {
 
 void Game::loadOrStart() {
     SaverBase* saver = SaverBase::sl();
-    if (saver && saver->LoadGame()) return;
+    if (saver && saver->LoadGame(*this)) return;
     if (saver && saver->lastLoad().found == SaverBase::Found::Unreadable) {
         if (loadProblemScreen) {
             if (Scene* sc = scene())

@@ -3,6 +3,9 @@
 
 #include <string>
 
+class Game;
+struct GameSave;
+
 // What the controller and the screens need of the saver: write the career, read it back, and
 // what the player must be told when either could not be done. The save layer implements it;
 // one shared instance, SaverBase::sl().
@@ -13,9 +16,9 @@ public:
 
     // Writes the career. A save that fails is told to the player at once; the next one tries
     // again, and the previous save stays whole meanwhile.
-    virtual void SaveGame() = 0;
-    // Hands a found career to Game::loadGame; false when there is none to load.
-    virtual bool LoadGame() = 0;
+    virtual void SaveGame(const GameSave& career) = 0;
+    // Hands a found career to into.loadGame; false when there is none to load.
+    virtual bool LoadGame(Game& into) = 0;
 
     // What the last LoadGame found.
     enum class Found {

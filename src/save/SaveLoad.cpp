@@ -529,14 +529,9 @@ void SaveLoad::onDestroy() {
     if (writer_) writer_->wait();
 }
 
-void SaveLoad::SaveGame() {
+void SaveLoad::SaveGame(const GameSave& career) {
     const std::string& dir = Platform::dataDir();
     Log::write("Save path: " + dir);
-    Game* g = Game::game();
-    if (!g) {
-        Log::write("Save skipped: no career");
-        return;
-    }
     if (blocked_.empty() && !lockDataDir(dir)) blocked_ = kElsewhere;
     if (!blocked_.empty()) {
         Log::write("Save refused: " + blocked_);
@@ -547,8 +542,8 @@ void SaveLoad::SaveGame() {
     std::string problem;
     try {
         // Nothing the loader would refuse is written: the file there stays the last good one.
-        problem = validate(*g);
-        if (problem.empty()) bytes = encode(*g);
+        problem = validate(career);
+        if (problem.empty()) bytes = encode(career);
         if (problem.empty() && bytes.size() - kHeaderSize > kMaxPayload)
             problem = "the save would be too large";
     } catch (const std::exception& e) {
@@ -565,7 +560,7 @@ void SaveLoad::SaveGame() {
     deliver();
 }
 
-bool SaveLoad::damaged(const std::string& why, bool foreign) {
+bool SaveLoad::damaged(const std::string& why, bool foreign, Game& into) {
     const std::string& dir = Platform::dataDir();
     const std::string what = foreign ? "it is not a Pitchlife save" : "the file is damaged";
     std::string failure;
@@ -573,7 +568,7 @@ bool SaveLoad::damaged(const std::string& why, bool foreign) {
     lastLoad_.found = Found::Damaged;
     if (!name.empty()) {
         Log::write("Save file damaged (" + why + "), moved to " + name);
-        if (recover(name)) return true;
+        if (recover(name, into)) return true;
         lastLoad_.message = "Your saved career could not be read: " + what + ". A copy was kept as " + name +
                             " in " + shown(dir) + ".";
         return false;
@@ -587,7 +582,7 @@ bool SaveLoad::damaged(const std::string& why, bool foreign) {
     return false;
 }
 
-bool SaveLoad::recover(const std::string& damagedName) {
+bool SaveLoad::recover(const std::string& damagedName, Game& into) {
     // The whole save before the damaged one (savefile.gd.prev), or a newer one whose write was
     // cut short before it took the save's name (.tmp): the later of the two that is whole.
     std::optional<GameSave> best;
@@ -601,22 +596,21 @@ bool SaveLoad::recover(const std::string& damagedName) {
         best = std::move(d.save);
         from = suffix;
     }
-    Game* g = Game::game();
-    if (!best || !g) return false;
+    if (!best) return false;
     Log::write("Save recovered from savefile.gd" + from);
     lastLoad_.found = Found::Career;
     const std::string notice = "Your save was damaged; the career goes on from its save before, day " +
                                std::to_string(best->day + 1) + " of season " +
                                std::to_string(best->season + 1) + ". The damaged file was kept as " +
                                damagedName + ".";
-    g->loadGame(*best);
+    into.loadGame(*best);
     Notice::post(notice);
     // The recovered career takes the save's place at once, so the next start needs no rescue.
-    SaveGame();
+    SaveGame(into);
     return true;
 }
 
-bool SaveLoad::LoadGame() {
+bool SaveLoad::LoadGame(Game& into) {
     const std::string& dir = Platform::dataDir();
     Log::write("Save path: " + dir);
     const std::string path = savePath();
@@ -640,11 +634,11 @@ bool SaveLoad::LoadGame() {
             if (r.step == Step::Open && (r.error == ENOENT || r.error == ENOTDIR)) {
                 // Where the system makes no hard links, a save moves the old file to .prev just
                 // before the new one takes its name: a kill in between leaves only that.
-                if (r.error == ENOENT && exists(path + ".prev") && recoverMissing()) return true;
+                if (r.error == ENOENT && exists(path + ".prev") && recoverMissing(into)) return true;
                 return false;
             }
-            if (r.step == Step::NotRegular) return damaged("not a regular file", true);
-            if (r.step == Step::TooLarge) return damaged("larger than any save", true);
+            if (r.step == Step::NotRegular) return damaged("not a regular file", true, into);
+            if (r.step == Step::TooLarge) return damaged("larger than any save", true, into);
             // Permission, I/O: the file may well be whole. Leave it, and let nothing replace it.
             Log::write("Save file unreadable, left in place: " + r.message);
             lastLoad_ = {Found::Unreadable, "Your saved career could not be opened: " + readReason(r) +
@@ -663,14 +657,12 @@ bool SaveLoad::LoadGame() {
             blocked_ = "the save file there was saved by a newer version of Pitchlife and stays as it is";
             return false;
         }
-        if (d.verdict == Verdict::Damaged) return damaged(d.why, d.foreign);
+        if (d.verdict == Verdict::Damaged) return damaged(d.why, d.foreign, into);
         removeLeftoverTemporary(path + ".tmp");
         for (const auto& repair : d.repairs)
             Log::write("Save repaired: " + repair);
-        Game* g = Game::game();
-        if (!g) return false;
         lastLoad_.found = Found::Career;
-        g->loadGame(*d.save);
+        into.loadGame(*d.save);
         return true;
     } catch (const std::exception& e) {
         Log::write(std::string("Load failed: ") + e.what());
@@ -678,14 +670,13 @@ bool SaveLoad::LoadGame() {
     }
 }
 
-bool SaveLoad::recoverMissing() {
+bool SaveLoad::recoverMissing(Game& into) {
     std::string bytes;
     if (!AtomicFile::read(savePath() + ".prev", kMaxFileSize, bytes)) return false;
     Decoded d = read(bytes);
-    Game* g = Game::game();
-    if (d.verdict != Verdict::Whole || !g) return false;
+    if (d.verdict != Verdict::Whole) return false;
     Log::write("Save taken from savefile.gd.prev: the last save stopped before its file took its name");
     lastLoad_.found = Found::Career;
-    g->loadGame(*d.save);
+    into.loadGame(*d.save);
     return true;
 }

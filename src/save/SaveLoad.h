@@ -32,9 +32,9 @@ public:
     ~SaveLoad() override;
     static SaveLoad* sl();
 
-    // Checks and encodes the career of Game::game() and hands it to the writer: off the frame
-    // when background writes are on, else written before it returns. Never throws.
-    void SaveGame() override;
+    // Checks and encodes the career and hands it to the writer: off the frame when background
+    // writes are on, else written before it returns. Never throws.
+    void SaveGame(const GameSave& career) override;
     // The game writes on a thread of its own; tests and the runner write at once (the default).
     static void setBackgroundWrites(bool on);
     // Waits for the save being written and the one waiting, and tells what they answered.
@@ -48,9 +48,9 @@ public:
     bool wantsFrames() const override;
     void onApplicationFocus(bool focused) override;
     void onDestroy() override;
-    // Reads the save and hands it to Game::loadGame. False when there is none to load; then
+    // Reads the save and hands it to into.loadGame. False when there is none to load; then
     // lastLoad() says why. Never throws.
-    bool LoadGame() override;
+    bool LoadGame(Game& into) override;
 
     // --- the file format, usable without a file
     static constexpr std::uint32_t kFormatVersion = compactFormat::kNewestVersion;
@@ -96,10 +96,10 @@ public:
 
 private:
     // Not damaged after all, or damaged: the report and the log line for each.
-    bool damaged(const std::string& why, bool foreign);
+    bool damaged(const std::string& why, bool foreign, Game& into);
     // A damaged save's career from savefile.gd.prev or .tmp, loaded and told; false when none.
-    bool recover(const std::string& damagedName);
-    bool recoverMissing();
+    bool recover(const std::string& damagedName, Game& into);
+    bool recoverMissing(Game& into);
     void tell(const std::string& notice);
     // Tells what the writes finished since the last call answered.
     void deliver();

@@ -152,7 +152,7 @@ TEST_F(Bounds, ACareerAtEachLimitSavesLoadsAndGoesOn) {
         expectSavedAndLoadable("a day of the next season");
         c.stillHolds(*game);
         // And a new start reads it: not moved aside as damaged.
-        EXPECT_TRUE(saver->LoadGame()) << saver->lastLoad().message;
+        EXPECT_TRUE(saver->LoadGame(*game)) << saver->lastLoad().message;
         if (HasFailure()) break;
     }
 }

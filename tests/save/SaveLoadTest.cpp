@@ -106,7 +106,7 @@ protected:
         p.buyItem(boots);
         p.takeEnergy(50);
         SaveLoad::setSyncToDisk(true);
-        SaveLoad::sl()->SaveGame();
+        SaveLoad::sl()->SaveGame(*game);
     }
 
     // A fresh controller as the layout makes it, with different configured pay rates.
@@ -127,7 +127,7 @@ protected:
 
 TEST_F(SaveLoadTest, FirstStartHasNoSave) {
     restart();
-    EXPECT_FALSE(SaveLoad::sl()->LoadGame());
+    EXPECT_FALSE(SaveLoad::sl()->LoadGame(*game));
     EXPECT_EQ(Log::take(), std::vector<std::string>{"Save path: " + dir.string()});
 }
 
@@ -170,8 +170,8 @@ TEST_F(SaveLoadTest, SaveLoadSaveGivesTheSameBytes) {
     playToSeasonTwoDaySeventeen();
     const std::string first = readFile(dir / "savefile.gd");
     restart();
-    ASSERT_TRUE(SaveLoad::sl()->LoadGame());
-    SaveLoad::sl()->SaveGame();
+    ASSERT_TRUE(SaveLoad::sl()->LoadGame(*game));
+    SaveLoad::sl()->SaveGame(*game);
     EXPECT_EQ(readFile(dir / "savefile.gd"), first);
     // Clubs by index and fixtures by two bytes: a few kilobytes, where cereal's took eleven.
     EXPECT_LE(first.size(), 6000u);
@@ -318,7 +318,7 @@ TEST_F(SaveLoadTest, ALoadedNameThatIsNotUtf8IsRepaired) {
         writeFile(dir / "savefile.gd", SaveLoad::encode(save, version));
         restart();
         Log::clear();
-        ASSERT_TRUE(SaveLoad::sl()->LoadGame());
+        ASSERT_TRUE(SaveLoad::sl()->LoadGame(*game));
         EXPECT_TRUE(utf8::valid(game->player->playerName));
         EXPECT_EQ(game->player->playerName.substr(0, 3), "Kai");
         EXPECT_EQ(game->player->playerName.back(), '!');

@@ -75,9 +75,9 @@ TEST_F(SaveVersionsTest, EveryFrozenVersionLoadsWhole) {
 TEST_F(SaveVersionsTest, AVersionOneCareerIsSavedOnInTheNewestVersion) {
     fs::create_directories(dir);
     fs::copy_file(kFixtures / "career_v1.gd", dir / "savefile.gd");
-    ASSERT_TRUE(SaveLoad::sl()->LoadGame());
+    ASSERT_TRUE(SaveLoad::sl()->LoadGame(*game));
     EXPECT_EQ(SaveLoad::sl()->lastLoad().found, SaverBase::Found::Career);
-    SaveLoad::sl()->SaveGame();
+    SaveLoad::sl()->SaveGame(*game);
     const std::string bytes = readFile(dir / "savefile.gd");
     ASSERT_GE(bytes.size(), 16u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[4]), SaveLoad::kFormatVersion);
