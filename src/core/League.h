@@ -7,7 +7,7 @@
 #include <vector>
 
 // A league of clubs that meet twice a season, and its fixture schedule. Every query that
-// depends on "today" reads Game::game()->day (0 when there is no controller).
+// depends on "today" reads the running career's day (GameSave::running(); 0 when there is none).
 class League {
 public:
     // One fixture; team1 is the home side. The empty fixture has day 0 and no clubs.

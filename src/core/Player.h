@@ -77,7 +77,7 @@ public:
     std::vector<std::shared_ptr<Stats>> seasonStats;
     std::vector<std::shared_ptr<Item>> ownedItems;
 
-    // Books the goal in the current season's entry (Game::game()->season) and pays perGoal.
+    // Books the goal in the running career's current season entry and pays perGoal.
     void scoredGoal();
     void playedGame();
     void giveEnergy(float val);
