@@ -85,10 +85,12 @@ bool monkey(ScriptContext& c, const ScriptLine& l, std::string& why) {
                       " actions)";
                 return false;
             }
+            // A drag let go where it ended: a pull in the mini-game, a swipe elsewhere.
             Vec2 p{static_cast<float>(rng() % wide), static_cast<float>(rng() % high)};
+            const Vec2 to{p.x + static_cast<float>(rng() % 400) - 200, p.y + static_cast<float>(rng() % 400)};
             d.press(p);
-            d.move({p.x + static_cast<float>(rng() % 400) - 200, p.y + static_cast<float>(rng() % 400)});
-            d.release(p);
+            d.move(to);
+            d.release(to);
             d.frames(7);
             continue;
         }
