@@ -28,7 +28,7 @@ test('a new career played by touches comes back after a reload', async (t) => {
     await touch(page, 'GDPR/yesPanel/onCloseClick');
     await visible(page, 'NewGameScreen/nameInput');
 
-    // One screen: no scrolling, the canvas at the phone's pixels, the game letterboxed 9:16.
+    // One screen: no scrolling, the canvas at the phone's pixels, the game filling it.
     const layout = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       const e = document.scrollingElement;
@@ -40,10 +40,10 @@ test('a new career played by touches comes back after a reload', async (t) => {
     assert.deepEqual([layout.css.width, layout.css.height], [phone.width, phone.height], 'canvas is not the viewport');
     assert.deepEqual([layout.cw, layout.ch], [phone.width * 3, phone.height * 3], 'canvas is not at the device pixel ratio');
     assert.ok(layout.ts > 0, 'no touch emulation');
+    // The phone is 9:19.5, inside the shapes the game grows through (9:16 to 9:21): it fills it.
     const screen = await query(page, 'NewGameScreen');
-    assert.ok(Math.abs(screen.w / screen.h - 9 / 16) < 0.01, `screen is ${screen.w}x${screen.h}, not 9:16`);
-    assert.ok(Math.abs(screen.x - 0) < 1 && Math.abs(screen.y - (phone.height - screen.h) / 2) < 1,
-              `screen not letterboxed in the middle: ${JSON.stringify(screen)}`);
+    assert.ok(Math.abs(screen.x) < 1 && Math.abs(screen.y) < 1 && Math.abs(screen.w - phone.width) < 1 &&
+              Math.abs(screen.h - phone.height) < 1, `screen does not fill the phone: ${JSON.stringify(screen)}`);
     await shot(page, '1-new-career');
 
     // Two fingers spreading and one swiping on an empty part of the screen: the page must
