@@ -125,7 +125,7 @@ void Game::generateLeagues() {
 
 void Game::loadGame(const GameSave& save) {
     static_cast<GameSave&>(*this) = save;
-    changed();
+    resetNews();
     // Saved between the season's end and the contract: the offers come again.
     if (contractPending() && chooseTeamScreen) {
         if (Scene* sc = scene())
@@ -160,6 +160,7 @@ void Game::startNewGame(Player::Contract contract, std::string playerName) {
     player->seasonStats.push_back(stats);
     for (auto& league : leagues)
         league->generateSchedule();
+    resetNews();
     save();
     showMainScreen();
 }
@@ -212,7 +213,16 @@ void Game::advanceDay() {
     // Past the last day every schedule is over: the season ends there.
     day = std::min(day + 1, careerLimits::kMaxDay);
     player->giveEnergy(kDailyEnergy);
+    const glance::Snapshot now = glance::snapshot(*this);
+    news_ = glance::news(dayStart_, now);
+    dayStart_ = now;
     save();
+}
+
+void Game::resetNews() {
+    dayStart_ = glance::snapshot(*this);
+    news_.clear();
+    changed();
 }
 
 void Game::startMatches(const League::Matches& matchDay) {
@@ -292,7 +302,7 @@ void Game::newContract(Player::Contract contract) {
         last->teamName = currentTeam ? currentTeam->teamName : std::string();
         last->leagueName = currentLeague ? currentLeague->leagueName : std::string();
     }
-    changed();
+    resetNews();
     save();
     showMainScreen();
 }

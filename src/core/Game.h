@@ -1,5 +1,6 @@
 #pragma once
 #include "core/GameSave.h"
+#include "core/Glance.h"
 #include "core/Item.h"
 #include "core/MatchScreenBase.h"
 #include "engine/GameObject.h"
@@ -136,7 +137,15 @@ public:
     static constexpr int kPromotedPlaces = 2;
     static constexpr int kRelegatedPlaces = 2;
 
+    // What moved between the start of the last day and the start of today (see glance::news);
+    // empty when nothing did, and on the first day of a career, a load or a season.
+    const std::string& news() const { return news_; }
+    // Starts the comparison again from the career as it stands.
+    void resetNews();
+
 private:
     unsigned long long changes_ = 1;
+    glance::Snapshot dayStart_;
+    std::string news_;
     std::vector<std::string> namesLeft_;
 };

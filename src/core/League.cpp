@@ -143,6 +143,8 @@ void League::recordResult(Team& team1, Team& team2, int goals1, int goals2) {
     addCount(team1.goalsAgainst, goals2);
     addCount(team2.goalsFor, goals2);
     addCount(team2.goalsAgainst, goals1);
+    team1.addResult(goals1 > goals2 ? 'W' : goals1 < goals2 ? 'L' : 'D');
+    team2.addResult(goals2 > goals1 ? 'W' : goals2 < goals1 ? 'L' : 'D');
     if (goals1 > goals2)
         addCount(team1.points, kWinPoints);
     else if (goals2 > goals1)

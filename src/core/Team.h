@@ -15,6 +15,17 @@ public:
     int goalsAgainst = 0;
     int gamesPlayed = 0;
     std::string teamSpriteName;
+    // The season's last results, oldest first: 'W', 'D' or 'L', at most kFormLength.
+    // Kept while the career runs (not in the save file): a loaded career starts it again.
+    std::string form;
+    static constexpr size_t kFormLength = 5;
 
-    void resetStats() { points = goalsFor = goalsAgainst = gamesPlayed = 0; }
+    void addResult(char result) {
+        form += result;
+        if (form.size() > kFormLength) form.erase(0, form.size() - kFormLength);
+    }
+    void resetStats() {
+        points = goalsFor = goalsAgainst = gamesPlayed = 0;
+        form.clear();
+    }
 };

@@ -1,6 +1,7 @@
 #include "matchday/MainScreen.h"
 
 #include "core/Game.h"
+#include "core/Glance.h"
 #include "engine/Wiring.h"
 #include "matchday/LowEnergyScreen.h"
 #include "screens/EndOfSeasonScreen.h"
@@ -25,8 +26,10 @@ void MainScreen::wire(Wiring& w) const {
         "passingPowerBar", passingPowerBar)("finesseBar", finesseBar)("staminaBar", staminaBar)(
         "speedBar", speedBar)("strengthBar", strengthBar)("shootingPowerBonusBar", shootingPowerBonusBar)(
         "passingPowerBonusBar", passingPowerBonusBar)("finesseBonusBar", finesseBonusBar)(
-        "staminaBonusBar", staminaBonusBar)("speedBonusBar", speedBonusBar)("strengthBonusBar",
-                                                                            strengthBonusBar);
+        "staminaBonusBar", staminaBonusBar)("speedBonusBar", speedBonusBar)(
+        "strengthBonusBar", strengthBonusBar)("matchText", matchText)("nextVenueText", nextVenueText)(
+        "formText", formText)("aimText", aimText)("newsText", newsText)("fixtureText2", fixtureText2)(
+        "fixtureWhen2", fixtureWhen2)("fixtureText3", fixtureText3)("fixtureWhen3", fixtureWhen3);
 }
 
 namespace {
@@ -40,6 +43,17 @@ std::string skillText(const Player& p, Player::SkillName s) {
     return "LEVEL " + std::to_string(level) + " <color=#00FF55>+" +
            std::to_string(p.getSkillEffectOfItems(s)) + "</color>";
 }
+
+// "W D L" with each result in its colour; the colours keep their contrast on the card.
+std::string formLetters(const std::string& form) {
+    std::string out;
+    for (char r : form) {
+        const char* color = r == 'W' ? "#8DFF5A" : r == 'L' ? "#FFA69A" : "#BFD6BB";
+        out += std::string(out.empty() ? "" : " ") + "<color=" + color + ">" + r + "</color>";
+    }
+    return out;
+}
+
 } // namespace
 
 std::string MainScreen::energyFillFor(float energy) const {
@@ -122,26 +136,56 @@ void MainScreen::generateView() {
 
     const auto& league = game->currentLeague;
     const auto& team = game->currentTeam;
-    if (league && team && league->teamHasGame(team)) {
-        League::Match m = league->getNextMatch(team);
-        auto other = m.team1 == team ? m.team2 : m.team1;
+    const std::vector<glance::Fixture> ahead =
+        league && team ? glance::fixturesAhead(*league, team, game->day, 3) : std::vector<glance::Fixture>();
+    if (!ahead.empty()) {
+        const glance::Fixture& f = ahead.front();
         setText(eventText1, "NEXT GAME");
-        setText(eventText2, "VS " + (other ? other->teamName : std::string()));
-        int n = m.day - game->day;
-        if (n <= 0) {
+        setText(nextVenueText, f.home ? "HOME" : "AWAY");
+        setText(eventText2, "VS " + (f.opponent ? f.opponent->teamName : std::string()));
+        if (f.inDays <= 0) {
             setText(eventText3, "TODAY");
             setText(nextButtonText, "PLAY GAME");
         } else {
-            setText(eventText3, "IN " + std::to_string(n) + " DAYS");
+            setText(eventText3, "IN " + std::to_string(f.inDays) + " DAYS");
             setText(nextButtonText, "NEXT DAY");
         }
     } else {
         setText(eventText1, "");
+        setText(nextVenueText, "");
         setText(eventText2, "NO GAMES");
         setText(eventText3, "");
         // The club is done but others still play: the button lets the day pass.
         setText(nextButtonText, league && league->isEndOfSeason() ? "END SEASON" : "NEXT DAY");
     }
+    const Ref<Label>* laterText[] = {&fixtureText2, &fixtureText3};
+    const Ref<Label>* laterWhen[] = {&fixtureWhen2, &fixtureWhen3};
+    for (size_t i = 0; i < 2; ++i) {
+        const bool shown = ahead.size() > i + 1;
+        const glance::Fixture* f = shown ? &ahead[i + 1] : nullptr;
+        setText(*laterText[i], f && f->opponent ? f->opponent->teamName : std::string());
+        setText(*laterWhen[i], f ? std::string(f->home ? "H" : "A") + " \u00B7 " + std::to_string(f->inDays) +
+                                       (f->inDays == 1 ? " day" : " days")
+                                 : std::string());
+    }
+
+    if (league && team) {
+        const glance::MatchCount n = glance::matchCount(*league, team, game->day);
+        setText(matchText, n.next > 0 ? "Match " + std::to_string(n.next) + " of " + std::to_string(n.total)
+                                      : "All " + std::to_string(n.total) + " played");
+        // The results are kept while the game runs: after a restart they come with the next match.
+        setText(formText, !team->form.empty()      ? formLetters(team->form)
+                          : team->gamesPlayed == 0 ? "No results yet"
+                                                   : "From the next result");
+        setText(aimText, glance::seasonAim(game->isTopLeague(league), game->getLeagueBelow(league) == league,
+                                           Game::kPromotedPlaces, Game::kRelegatedPlaces));
+    } else {
+        setText(matchText, "");
+        setText(formText, "");
+        setText(aimText, "");
+    }
+    // Nothing moved: no line.
+    setText(newsText, game->news());
 }
 
 void MainScreen::showLeagueScreen() {

@@ -61,6 +61,17 @@ public:
     Ref<Label> perGameText;
     Ref<Label> perGoalText;
 
+    // The season at a glance: "Match 4 of 22" beside the calendar, the club's last results,
+    // what the season's end does to this league, and what moved since the day before.
+    Ref<Label> matchText;
+    Ref<Label> formText;
+    Ref<Label> aimText;
+    Ref<Label> newsText;
+    // Where the next game is played: "HOME" or "AWAY".
+    Ref<Label> nextVenueText;
+    // The two fixtures after the next one (opponent; home or away and the days to it).
+    Ref<Label> fixtureText2, fixtureWhen2, fixtureText3, fixtureWhen3;
+
     void generateView() override;
     unsigned long long viewStamp() const override;
 

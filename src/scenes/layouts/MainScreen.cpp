@@ -35,8 +35,21 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     // The club's name leads to its table.
     bind(team, s, &MainScreen::showLeagueScreen);
 
-    // Where the career stands: day, season and the club's place.
-    s->calendarText = kit::label(o, "calendarText", "", kit::kBody);
+    // Where the career stands: day, season and the club's place; the match of the season.
+    s->calendarText = kit::label(o, "calendarText", "", kit::kBody, TextAlign::Left);
+    s->matchText = kit::label(o, "matchText", "", kit::kBody, TextAlign::Right, t.textDim);
+
+    // How the season goes: the last results, what its end does here, what moved.
+    GameObject* season = kit::card(o, "SeasonPanel")->gameObject();
+    Label* formCaption = kit::caption(season, "FormCaption", "Form");
+    s->formText = kit::label(season, "formText", "", kit::kBody, TextAlign::Left);
+    s->formText->bold = true;
+    s->aimText = kit::label(season, "aimText", "", kit::kSmall, TextAlign::Left, t.textDim);
+    s->newsText = kit::label(season, "newsText", "", kit::kSmall, TextAlign::Left, t.accent);
+    kit::column(season, 0, {32, 8, 32, 8})
+        .add(kit::row(16).add(formCaption, 150).fill(s->formText.get()), 56)
+        .add(s->aimText.get(), 52)
+        .add(s->newsText.get(), 52);
 
     // Energy: the number in its bar's colour. Tapping it offers energy for a video on any day
     // ("EARN ENERGY").
@@ -115,18 +128,27 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     kit::column(pay, 8, {32, 14, 8, 16})
         .add(contract, 70)
         .add(s->perGameText.get(), 70)
-        .add(s->perGoalText.get(), 70);
+        .add(s->perGoalText.get(), 70)
+        .spring();
 
     GameObject* next = kit::card(o, "NextGamePanel")->gameObject();
-    s->eventText1 = kit::label(next, "eventText1", "", kit::kBody, TextAlign::Center, t.textDim);
+    s->eventText1 = kit::label(next, "eventText1", "", kit::kBody, TextAlign::Left, t.textDim);
+    s->nextVenueText = kit::label(next, "nextVenueText", "", kit::kSmall, TextAlign::Right, t.textDim);
     // Not bold: "VS " and the longest club names must fit the half-width card.
     s->eventText2 = kit::label(next, "eventText2", "", kit::kBody);
     s->eventText3 = kit::label(next, "eventText3", "", kit::kBody, TextAlign::Center, t.accent);
     s->eventText3->bold = true;
-    kit::column(next, 8, {12, 14, 12, 16})
-        .add(s->eventText1.get(), 70)
-        .add(s->eventText2.get(), 70)
-        .add(s->eventText3.get(), 70);
+    // The two fixtures after it, a line each.
+    s->fixtureText2 = kit::label(next, "fixtureText2", "", kit::kSmall, TextAlign::Left, t.textDim);
+    s->fixtureWhen2 = kit::label(next, "fixtureWhen2", "", kit::kSmall, TextAlign::Right, t.textDim);
+    s->fixtureText3 = kit::label(next, "fixtureText3", "", kit::kSmall, TextAlign::Left, t.textDim);
+    s->fixtureWhen3 = kit::label(next, "fixtureWhen3", "", kit::kSmall, TextAlign::Right, t.textDim);
+    kit::column(next, 0, {20, 10, 20, 12})
+        .add(kit::row(8).fill(s->eventText1.get()).add(s->nextVenueText.get(), 160), 54)
+        .add(s->eventText2.get(), 56)
+        .add(s->eventText3.get(), 56)
+        .add(kit::row(8).fill(s->fixtureText2.get()).add(s->fixtureWhen2.get(), 210), 50)
+        .add(kit::row(8).fill(s->fixtureText3.get()).add(s->fixtureWhen3.get(), 210), 50);
 
     // The other screens, then the day's button within thumb reach.
     struct Nav {
@@ -149,20 +171,22 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
     Button* day = kit::button(o, "nextDay", "NEXT DAY");
     // Top to bottom: who, when, energy; the skills take what is left; the ways on and the
     // day's button at the foot, within thumb reach.
-    kit::column(o, 0, {kit::kMargin, 40, kit::kMargin, 56})
+    kit::column(o, 0, {kit::kMargin, 36, kit::kMargin, 36})
         .add(who, 320)
-        .space(12)
-        .add(s->calendarText.get(), 70)
+        .space(4)
+        .add(kit::row(16).space(8).fill(s->calendarText.get()).add(s->matchText.get(), 400).space(8), 64)
+        .space(4)
+        .add(season, 176)
         .space(10)
         .add(energy, 170)
-        .space(18)
+        .space(10)
         .fill(skills)
+        .space(10)
+        .add(kit::row(24).add(pay, 370).fill(next), 292)
+        .space(14)
+        .add(navRow, 132)
         .space(18)
-        .add(kit::row(24).fill(pay).fill(next), 250)
-        .space(22)
-        .add(navRow, kit::kButtonHeight)
-        .space(34)
-        .add(day, 190);
+        .add(day, 160);
     Label* dayText = caption(day, "nextButtonText");
     dayText->fontSize = kit::kTitle;
     s->nextButtonText = dayText;
