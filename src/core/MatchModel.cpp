@@ -160,9 +160,9 @@ bool MatchModel::wantsFrames() const {
     return speed_ != kPaused || contains(chancesHome_, minute_) || contains(chancesAway_, minute_);
 }
 
-void MatchModel::after(float seconds, void (*next)(MatchModel&)) {
+void MatchModel::after(float seconds, std::function<void(MatchModel&)> next) {
     const int no = matchNo_;
-    auto run = [this, no, next] {
+    auto run = [this, no, next = std::move(next)] {
         if (matchNo_ == no) next(*this);
     };
     if (later) {
@@ -188,7 +188,8 @@ const std::string& MatchModel::pick(const std::vector<std::string>& lines) const
     return lines[Random::get().range(0, static_cast<int>(lines.size()))];
 }
 
-void MatchModel::tell(Tone tone, const std::string& text) const {
+void MatchModel::tell(Tone tone, const std::string& text) {
+    ++lineNo_;
     if (view) view->line(tone, text);
 }
 
@@ -240,7 +241,11 @@ void MatchModel::thirdStep() {
 }
 
 void MatchModel::clearLine(float seconds) {
-    after(seconds, [](MatchModel& m) { m.tell(Tone::Plain, ""); });
+    // A later line (the next chance's, the final whistle's) has the panel by then: it stays.
+    const long no = lineNo_;
+    after(seconds, [no](MatchModel& m) {
+        if (m.lineNo_ == no) m.tell(Tone::Plain, "");
+    });
 }
 
 void MatchModel::missedChance() {
@@ -263,6 +268,8 @@ void MatchModel::tellGoal() {
     const bool home = homeAttacks();
     const std::string& name = home ? match_.team1->teamName : match_.team2->teamName;
     const std::string text = name + kScored + pick(commentary.score);
+    // The goal line is a line of its own: an older clearing leaves it.
+    ++lineNo_;
     if (view) view->goal(home, minute_, scoreHome_, scoreAway_, text);
 }
 

@@ -172,6 +172,8 @@ private:
     std::vector<Pending> pending_;
     float time_ = 0;
     long seq_ = 0;
+    // Counts the lines told: a clearing empties only the line it was set for, never a newer one.
+    long lineNo_ = 0;
 
     void drawChanceMinutes();
     void drawPlayerChances();
@@ -179,8 +181,8 @@ private:
     bool isPlayerMinute() const;
     Player& player() const;
     const std::string& pick(const std::vector<std::string>& lines) const;
-    void after(float seconds, void (*next)(MatchModel&));
-    void tell(Tone tone, const std::string& text) const;
+    void after(float seconds, std::function<void(MatchModel&)> next);
+    void tell(Tone tone, const std::string& text);
 
     void startChance(std::shared_ptr<Team> team);
     void secondStep();
