@@ -111,8 +111,10 @@ Player& MatchModel::player() const {
 void MatchModel::start(int speed) {
     // The final whistle is final: a clock past 90 would never stop.
     if (over_) return;
+    const bool kickOff = !started_;
     started_ = true;
     speed_ = speed;
+    if (kickOff) tell(Tone::Plain, kUnderWay);
 }
 
 void MatchModel::step(float dt) {

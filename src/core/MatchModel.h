@@ -63,6 +63,8 @@ public:
     // The texts of the match.
     static constexpr const char* kAboutToStart = "Match is about to start";
     static constexpr const char* kScored = " scored!! ";
+    // Told once the clock starts, in the kick-off line's place.
+    static constexpr const char* kUnderWay = "Kick-off! The match is under way";
 
     // The commentary a chance picks its lines from (set where the screen is laid out).
     struct Commentary {
@@ -138,6 +140,8 @@ public:
     bool playingChance() const { return playingChance_; }
     bool isAssist() const { return isAssist_; }
     bool homeAttacks() const { return attackingTeam_ == match_.team1; }
+    // The club whose chance is in progress; none between chances.
+    const Team* attackingClub() const { return playingChance_ ? attackingTeam_.get() : nullptr; }
     const std::vector<int>& chanceMinutesHome() const { return chancesHome_; }
     const std::vector<int>& chanceMinutesAway() const { return chancesAway_; }
     const std::vector<int>& playerChances() const { return playerChances_; }

@@ -12,8 +12,8 @@ void MatchScreen::wire(Wiring& w) const {
     w("game", game)("matchEvent", matchEvent)("postGameScreen", postGameScreen)(
         "teamName1Text", teamName1Text)("teamName2Text", teamName2Text)("team1ScoreText", team1ScoreText)(
         "team2ScoreText", team2ScoreText)("clockText", clockText)("messageText", messageText)(
-        "eventHolder", eventHolder)("eventPanelTemplate",
-                                    eventPanelTemplate)("buttons", buttons)("continueButton", continueButton);
+        "attackText", attackText)("eventHolder", eventHolder)("eventPanelTemplate", eventPanelTemplate)(
+        "buttons", buttons)("continueButton", continueButton);
 }
 
 namespace {
@@ -36,6 +36,7 @@ void MatchScreen::playMatch(League::Match m) {
     messageText->text = MatchModel::kAboutToStart;
 
     model_.setUp(std::move(m), *game);
+    markAttack();
 
     if (GameObject* k = buttons->find("setSpeed")) k->setActive(true);
     markSpeed();
@@ -157,7 +158,15 @@ Color MatchScreen::sideTextColor() const {
     return model_.homeAttacks() ? homeTextColor : awayTextColor;
 }
 
+void MatchScreen::markAttack() {
+    if (!attackText) return;
+    const Team* club = model_.attackingClub();
+    std::string caption = club ? club->teamName + " on the attack" : "";
+    if (attackText->text != caption) attackText->text = std::move(caption);
+}
+
 void MatchScreen::line(MatchModel::Tone tone, const std::string& text) {
+    markAttack();
     switch (tone) {
     case MatchModel::Tone::Side:
         showMessage(sideColor(), sideTextColor(), text);
@@ -188,12 +197,15 @@ void MatchScreen::goal(bool home, int minute, int scoreHome, int scoreAway, cons
 }
 
 void MatchScreen::scores(int scoreHome, int scoreAway) {
+    markAttack();
     team1ScoreText->text = std::to_string(scoreHome);
     team2ScoreText->text = std::to_string(scoreAway);
 }
 
 void MatchScreen::clock(int minute, int second) {
     clockText->text = twoDigits(minute) + ":" + twoDigits(second);
+    // A chance that fizzled ends without a line: the next step takes the caption away.
+    markAttack();
 }
 
 void MatchScreen::handedOver() {
@@ -207,6 +219,7 @@ void MatchScreen::handedBack() {
 }
 
 void MatchScreen::whistle() {
+    markAttack();
     Audio::play(Sound::whistle);
     // The pay of the match has come in.
     Audio::play(Sound::coins, 1.0f);
@@ -215,11 +228,14 @@ void MatchScreen::whistle() {
 }
 
 void MatchScreen::chanceMissed() {
+    markAttack();
     Audio::play(Sound::miss);
 }
 
 void MatchScreen::showMessage(Color bgColor, Color txtColor, const std::string& message) {
     messageText->color = txtColor;
+    // The caption reads on the same panel as the line.
+    if (attackText) attackText->color = txtColor;
     messageText->text = message;
     for (auto& img : messagePanelImages)
         if (img) img->color = bgColor;

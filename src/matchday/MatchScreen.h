@@ -30,6 +30,8 @@ public:
     Ref<Label> team2ScoreText;
     Ref<Label> clockText;
     Ref<Label> messageText;
+    // Over the commentary while a chance is in progress: whose attack it is.
+    Ref<Label> attackText;
     Color homeColor;
     Color awayColor;
     Color homeTextColor;
@@ -118,6 +120,8 @@ private:
     Color sideColor() const;
     Color sideTextColor() const;
     void markSpeed();
+    // The attacking club's caption, from the model's chance in progress.
+    void markAttack();
     // The model's hooks: its timed steps on the scene's clock, its hand-overs to the director.
     void hookModel();
     // The ad handler's interstitial after a match.

@@ -229,7 +229,8 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
     ASSERT_TRUE(playToTheEnd());
     EXPECT_EQ(draws->left(), 0u);
 
-    std::vector<std::string> shown = {"side: Home attacks",
+    std::vector<std::string> shown = {"plain: Kick-off! The match is under way",
+                                      "side: Home attacks",
                                       "hidden",
                                       "shown",
                                       "side: goes on",

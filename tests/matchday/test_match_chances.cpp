@@ -40,12 +40,14 @@ TEST_F(Chances, AFizzledAttackLetsTheClockRunAtOnceWhileItsLineStaysThreeSeconds
     EXPECT_EQ(match().clockText->text, "05:00");
     d->wait(2.9f);
     EXPECT_EQ(match().clockText->text, "05:00");
+    EXPECT_EQ(match().attackText->text, userName() + " on the attack") << "while the chance waits";
 
     ASSERT_TRUE(untilChanceEnds());
     auto atEnd = match().snapshot();
     d->frames(2);
     EXPECT_GT(match().snapshot().second + 60 * match().snapshot().minute, atEnd.second + 60 * atEnd.minute)
         << "the clock runs on at once";
+    EXPECT_EQ(match().attackText->text, "") << "the attack is over";
     d->wait(2.8f);
     EXPECT_EQ(line(), first);
     d->wait(0.3f);
@@ -61,6 +63,7 @@ TEST_F(Chances, AMissLeavesTheScoreAndTheTimelineAlone) {
     ASSERT_TRUE(untilChanceAt(5));
     EXPECT_EQ(line(), otherName() + " " + match().attackStrings1[0]);
     EXPECT_EQ(messageBack().color, match().awayColor);
+    EXPECT_EQ(match().attackText->text, otherName() + " on the attack");
     ASSERT_TRUE(untilChanceEnds());
     EXPECT_EQ(line(), match().missStrings[0]);
     EXPECT_EQ(messageBack().color, match().awayColor);

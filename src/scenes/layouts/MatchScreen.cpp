@@ -124,7 +124,11 @@ MatchScreen* buildMatch(Scene& scene) {
     // The commentary line; its background takes the colours of whoever has the ball.
     auto* msgBack = kit::image(o, "MessagePanel", t.panel, 28);
     s->messagePanelImages = {msgBack};
-    s->messageText = kit::stretch(kit::label(msgBack->gameObject(), "messageText", "", 50), 40, 16, 40, 16);
+    s->attackText = kit::top(
+        kit::label(msgBack->gameObject(), "attackText", "", kit::kSmall, TextAlign::Center, t.textDim), 14,
+        56, 40, 40);
+    s->attackText->bold = true;
+    s->messageText = kit::stretch(kit::label(msgBack->gameObject(), "messageText", "", 50), 40, 70, 40, 16);
     s->messageText->wrap = true;
 
     // The goals: home markers on the left, away on the right; the list takes the room the
