@@ -8,6 +8,9 @@
 #include "matchday/EventPanel.h"
 #include "matchday/PostGameScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 void MatchScreen::wire(Wiring& w) const {
     w("game", game)("matchEvent", matchEvent)("postGameScreen", postGameScreen)(
         "teamName1Text", teamName1Text)("teamName2Text", teamName2Text)("team1ScoreText", team1ScoreText)(
@@ -19,6 +22,16 @@ void MatchScreen::wire(Wiring& w) const {
 namespace {
 std::string twoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+double luminance(Color c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+double contrast(Color a, Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 } // namespace
 
@@ -74,7 +87,34 @@ void MatchScreen::generateView() {
     showTeams(model_.match());
 }
 
+void MatchScreen::colourSides(const League::Match& m) {
+    auto kitOf = [this](const std::shared_ptr<Team>& club, Color fallback) {
+        auto it = club ? kitColors.find(club->teamSpriteName) : kitColors.end();
+        return it != kitColors.end() ? it->second : fallback;
+    };
+    homeColor = kitOf(m.team1, homeFallback);
+    awayColor = kitOf(m.team2, awayFallback);
+    const bool userAway = game && m.team2 && m.team2 == game->currentTeam;
+    if (homeColor == awayColor) {
+        // The same shirts: the opponent steps aside, the user's club keeps its colour.
+        Color& other = userAway ? homeColor : awayColor;
+        other = userAway ? homeFallback : awayFallback;
+        if (homeColor == awayColor) other = userAway ? awayFallback : homeFallback;
+    }
+    auto textOn = [this](Color back) {
+        return contrast(lightText, back) >= contrast(darkText, back) ? lightText : darkText;
+    };
+    homeTextColor = textOn(homeColor);
+    awayTextColor = textOn(awayColor);
+    if (homeKitBar) homeKitBar->color = homeColor;
+    if (awayKitBar) awayKitBar->color = awayColor;
+    const bool userHome = game && m.team1 && m.team1 == game->currentTeam;
+    if (homeYoursTag) homeYoursTag->setActive(userHome);
+    if (awayYoursTag) awayYoursTag->setActive(userAway);
+}
+
 void MatchScreen::showTeams(const League::Match& m) {
+    colourSides(m);
     teamName1Text->text = m.team1 ? m.team1->teamName : "";
     teamName2Text->text = m.team2 ? m.team2->teamName : "";
     team1ScoreText->text = "0";

@@ -5,6 +5,7 @@
 #include "core/MatchScreenBase.h"
 #include "engine/UI.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,10 +33,25 @@ public:
     Ref<Label> messageText;
     // Over the commentary while a chance is in progress: whose attack it is.
     Ref<Label> attackText;
+    // This match's side colours: each club in its kit's shirt colour (the same on the
+    // mini-game's pitch), the fallbacks where a kit is unknown or both clubs wear the same.
     Color homeColor;
     Color awayColor;
     Color homeTextColor;
     Color awayTextColor;
+    Color homeFallback;
+    Color awayFallback;
+    // The shirt colour of each kit, by kit name.
+    std::map<std::string, Color> kitColors;
+    // The two light and dark text colours a side's panel picks from, whichever reads better.
+    Color lightText = Color::white();
+    Color darkText = Color::hex(0x1A1A1A);
+    // The scoreboard's kit bars and the tags that mark the user's club.
+    Ref<Image> homeKitBar;
+    Ref<Image> awayKitBar;
+    Ref<GameObject> homeYoursTag;
+    Ref<GameObject> awayYoursTag;
+    static constexpr const char* kYourClub = "YOUR CLUB";
     Ref<GameObject> eventHolder;
     // A marker: an EventPanel with a child label "Text".
     Ref<GameObject> eventPanelTemplate;
@@ -117,6 +133,8 @@ private:
 
     // The two clubs' names, both scores 0 and the clock at 00:00.
     void showTeams(const League::Match& m);
+    // The side colours of this match's clubs, the user's club marked.
+    void colourSides(const League::Match& m);
     Color sideColor() const;
     Color sideTextColor() const;
     void markSpeed();

@@ -4,6 +4,9 @@
 
 #include "engine/Log.h"
 #include "matchday/EventPanel.h"
+#include "scenes/GameData.h"
+
+#include <cmath>
 
 namespace {
 class Chances : public MatchFixture {
@@ -260,5 +263,53 @@ TEST_F(Chances, AMarkerColoursItsOwnFillNotTheTemplates) {
     play(homeFixture());
     d->frames(1);
     EXPECT_TRUE(markers().empty());
+}
+} // namespace
+
+namespace {
+double luminance(Color c) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(Color a, Color b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The user's club in its kit's colour at home and away, tagged on the scoreboard; every kit's
+// lines readable; a clash of shirts moves the opponent, never the user's club.
+TEST_F(Chances, TheUsersClubHasOneColourHomeAndAway) {
+    const auto kits = gamedata::kitColours();
+    auto& mine = game().currentTeam;
+    auto other = homeFixture().team2;
+    struct Case {
+        const char* name;
+        bool home;
+        std::string otherKit;
+    };
+    std::vector<Case> cases;
+    for (const auto& [kit, colour] : kits) {
+        cases.push_back({"home", true, kit});
+        cases.push_back({"away", false, kit});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " against " + c.otherKit + ", wearing " + mine->teamSpriteName);
+        other->teamSpriteName = c.otherKit;
+        play(c.home ? League::Match(game().day, mine, other) : League::Match(game().day, other, mine));
+        MatchScreen& m = match();
+        const Color myColour = c.home ? m.homeColor : m.awayColor;
+        const Color otherColour = c.home ? m.awayColor : m.homeColor;
+        EXPECT_EQ(myColour, kits.at(mine->teamSpriteName)) << "the colour of his shirts on the pitch";
+        EXPECT_EQ(m.homeKitBar->color, m.homeColor);
+        EXPECT_EQ(m.awayKitBar->color, m.awayColor);
+        EXPECT_NE(otherColour, myColour);
+        if (c.otherKit != mine->teamSpriteName) {
+            EXPECT_EQ(otherColour, kits.at(c.otherKit));
+        }
+        EXPECT_EQ(m.homeYoursTag->activeSelf(), c.home);
+        EXPECT_EQ(m.awayYoursTag->activeSelf(), !c.home);
+        EXPECT_GE(contrast(m.homeTextColor, m.homeColor), 4.5);
+        EXPECT_GE(contrast(m.awayTextColor, m.awayColor), 4.5);
+    }
 }
 } // namespace
