@@ -50,6 +50,8 @@ void MatchModel::setUp(League::Match m, GameSave& career) {
     chancesHome_.clear();
     chancesAway_.clear();
     playerChances_.clear();
+    playerGoals_.clear();
+    playerAssists_.clear();
     drawChanceMinutes();
     drawPlayerChances();
 }
@@ -232,8 +234,9 @@ void MatchModel::thirdStep() {
             const int season = career_->season;
             if (season >= 0 && season < static_cast<int>(stats.size()) && stats[season])
                 stats[season]->addAssist();
+            playerAssists_.push_back(minute_);
         }
-        scoreGoal();
+        scoreGoal(isAssist_ ? Part::Assist : Part::None);
     } else if (converted) {
         scoreGoal();
     } else {
@@ -256,23 +259,29 @@ void MatchModel::missedChance() {
     playingChance_ = false;
 }
 
-void MatchModel::scoreGoal() {
+void MatchModel::scoreGoal(Part part) {
     if (homeAttacks())
         ++scoreHome_;
     else
         ++scoreAway_;
-    tellGoal();
+    tellGoal(part);
     if (view) view->scores(scoreHome_, scoreAway_);
     playingChance_ = false;
 }
 
-void MatchModel::tellGoal() {
+void MatchModel::tellGoal(Part part) {
     const bool home = homeAttacks();
     const std::string& name = home ? match_.team1->teamName : match_.team2->teamName;
-    const std::string text = name + kScored + pick(commentary.score);
+    std::string text = name + kScored + pick(commentary.score);
+    if (part != Part::None) {
+        const std::string& who = player().playerName;
+        text += (part == Part::Goal ? kGoalBy : kAssistBy) + (who.empty() ? std::string("you") : who) + ".";
+    }
+    goalPart_ = part;
     // The goal line is a line of its own: an older clearing leaves it.
     ++lineNo_;
     if (view) view->goal(home, minute_, scoreHome_, scoreAway_, text);
+    goalPart_ = Part::None;
 }
 
 void MatchModel::handOverEvent(MatchEventBase::Type type) {
@@ -312,7 +321,8 @@ void MatchModel::shotCompleted(bool success) {
         else
             ++scoreAway_;
         player().scoredGoal();
-        tellGoal();
+        playerGoals_.push_back(minute_);
+        tellGoal(Part::Goal);
     }
     if (view) {
         view->handedBack();

@@ -70,6 +70,12 @@ public:
     struct Commentary {
         std::vector<std::string> attack1, attack2, score, miss;
     };
+    // The footballer's own part in a goal.
+    enum class Part { None, Goal, Assist };
+    // After a goal line of his: "Goal by " or "Assist by " and his name.
+    static constexpr const char* kGoalBy = " Goal by ";
+    static constexpr const char* kAssistBy = " Assist by ";
+
     // How a line is coloured: the attacking side's colours, a goal's, or the plain ones.
     enum class Tone { Side, Goal, Plain };
 
@@ -139,6 +145,11 @@ public:
     bool over() const { return over_; }
     bool playingChance() const { return playingChance_; }
     bool isAssist() const { return isAssist_; }
+    // His part in the goal being told (during View::goal); None otherwise.
+    Part goalPart() const { return goalPart_; }
+    // The minutes of his goals and assists in this match.
+    const std::vector<int>& playerGoalMinutes() const { return playerGoals_; }
+    const std::vector<int>& playerAssistMinutes() const { return playerAssists_; }
     bool homeAttacks() const { return attackingTeam_ == match_.team1; }
     // The club whose chance is in progress; none between chances.
     const Team* attackingClub() const { return playingChance_ ? attackingTeam_.get() : nullptr; }
@@ -161,6 +172,9 @@ private:
     int scoreAway_ = 0;
     bool playingChance_ = false;
     bool isAssist_ = false;
+    Part goalPart_ = Part::None;
+    std::vector<int> playerGoals_;
+    std::vector<int> playerAssists_;
     std::vector<int> chancesHome_;
     std::vector<int> chancesAway_;
     std::vector<int> playerChances_;
@@ -193,8 +207,8 @@ private:
     void thirdStep();
     void clearLine(float seconds);
     void missedChance();
-    void scoreGoal();
-    void tellGoal();
+    void scoreGoal(Part part = Part::None);
+    void tellGoal(Part part = Part::None);
     void handOverEvent(MatchEventBase::Type type);
     void passCompleted(bool success);
     void shotCompleted(bool success);

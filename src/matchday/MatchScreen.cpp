@@ -233,6 +233,16 @@ void MatchScreen::goal(bool home, int minute, int scoreHome, int scoreAway, cons
     if (label)
         label->text =
             std::to_string(minute) + "' " + std::to_string(scoreHome) + " - " + std::to_string(scoreAway);
+    // His own goal or assist: a badge on the far side of the marker, the text as it is.
+    if (auto* badge = marker->findComponent<Label>("Badge")) {
+        const MatchModel::Part part = model_.goalPart();
+        badge->text = part == MatchModel::Part::Goal     ? kYourGoal
+                      : part == MatchModel::Part::Assist ? kYourAssist
+                                                         : "";
+        badge->color = home ? homeTextColor : awayTextColor;
+        badge->align = home ? TextAlign::Right : TextAlign::Left;
+        badge->gameObject()->setActive(part != MatchModel::Part::None);
+    }
     marker->setActive(true);
 }
 

@@ -52,6 +52,9 @@ public:
     Ref<GameObject> homeYoursTag;
     Ref<GameObject> awayYoursTag;
     static constexpr const char* kYourClub = "YOUR CLUB";
+    // The badges of his goals and assists on their markers.
+    static constexpr const char* kYourGoal = "YOUR GOAL";
+    static constexpr const char* kYourAssist = "YOUR ASSIST";
     Ref<GameObject> eventHolder;
     // A marker: an EventPanel with a child label "Text".
     Ref<GameObject> eventPanelTemplate;

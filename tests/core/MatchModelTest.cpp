@@ -234,7 +234,7 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
                                       "hidden",
                                       "shown",
                                       "side: goes on",
-                                      "marker left 10' 1 - 0 | Home scored!! what a goal",
+                                      "marker left 10' 1 - 0 | Home scored!! what a goal Assist by you.",
                                       "scores 1 - 0",
                                       "plain: ",
                                       "side: Away attacks",
@@ -251,7 +251,7 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
                                       "side: Home attacks",
                                       "side: goes on",
                                       "hidden",
-                                      "marker left 30' 2 - 1 | Home scored!! what a goal",
+                                      "marker left 30' 2 - 1 | Home scored!! what a goal Goal by you.",
                                       "shown",
                                       "scores 2 - 1",
                                       "plain: "};
@@ -269,6 +269,8 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
     EXPECT_EQ((std::vector<int>{away->points, away->goalsFor, away->goalsAgainst, away->gamesPlayed}),
               (std::vector<int>{0, 1, 2, 1}));
     EXPECT_EQ(career.player->seasonStats[0]->assists, 1);
+    EXPECT_EQ(model.playerAssistMinutes(), std::vector<int>{10});
+    EXPECT_EQ(model.playerGoalMinutes(), std::vector<int>{30});
     EXPECT_EQ(career.player->seasonStats[0]->goals, 1);
     EXPECT_EQ(career.player->money, money + 7 + 4) << "the game and his goal";
     EXPECT_FLOAT_EQ(career.player->energy, 75 - MatchModel::kEnergyPerGame);

@@ -151,9 +151,21 @@ TEST_F(Chances, TheFootballersPassDecidesTheAssistButNotTheChance) {
         ASSERT_TRUE(untilChanceEnds());
         EXPECT_EQ(player().seasonStats[0]->assists, c.assists);
         EXPECT_EQ(match().snapshot().scoreTeam1, c.scoreTeam1);
+        const std::string assistBy =
+            c.assists ? MatchModel::kAssistBy + player().playerName + "." : std::string();
         EXPECT_EQ(line(), std::string(c.lastLine) == "miss"
                               ? match().missStrings[0]
-                              : userName() + " scored!! " + match().scoreStrings[0]);
+                              : userName() + " scored!! " + match().scoreStrings[0] + assistBy);
+        // Only his assist is badged; a goal without his part is a plain marker.
+        for (GameObject* m : markers()) {
+            auto* badge = m->findComponent<Label>("Badge");
+            ASSERT_NE(badge, nullptr);
+            EXPECT_EQ(badge->gameObject()->activeSelf(), c.assists == 1);
+            if (c.assists) {
+                EXPECT_EQ(badge->text, MatchScreen::kYourAssist);
+            }
+            EXPECT_EQ(m->findComponent<Label>("Text")->text, "5' 1 - 0") << "the marker's text stays";
+        }
         EXPECT_EQ(r.left(), 0u);
         director.gameObject()->destroy();
         d->frames(1);
@@ -198,8 +210,13 @@ TEST_F(Chances, InHisShootingMinuteTheFootballerTakesTheShot) {
         EXPECT_EQ(stats.assists, 0) << "his own shot is no assist";
         EXPECT_EQ(player().money, money + (c.shotGoesIn ? player().contract.perGoal : 0));
         // A missed shot adds no line: the second attack line stays until it is cleared.
-        EXPECT_EQ(line(), c.shotGoesIn ? userName() + " scored!! " + match().scoreStrings[0]
+        EXPECT_EQ(line(), c.shotGoesIn ? userName() + " scored!! " + match().scoreStrings[0] +
+                                             MatchModel::kGoalBy + player().playerName + "."
                                        : match().attackStrings2[0]);
+        for (GameObject* m : markers())
+            EXPECT_EQ(m->findComponent<Label>("Badge")->text, MatchScreen::kYourGoal) << "his shot, his goal";
+        EXPECT_EQ(match().model().playerGoalMinutes(),
+                  c.shotGoesIn ? std::vector<int>{5} : std::vector<int>{});
         EXPECT_EQ(r.left(), 0u);
         director.gameObject()->destroy();
         d->frames(1);

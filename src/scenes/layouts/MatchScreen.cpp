@@ -166,6 +166,10 @@ MatchScreen* buildMatch(Scene& scene) {
     auto* markerText =
         kit::stretch(kit::label(marker, "Text", "", kit::kBody, TextAlign::Left, kSideText), 32, 0, 32, 0);
     markerText->bold = true;
+    Label* badge =
+        kit::stretch(kit::label(marker, "Badge", "", kit::kSmall, TextAlign::Right, kSideText), 32, 0, 32, 0);
+    badge->bold = true;
+    badge->gameObject()->setActive(false);
     marker->setActive(false);
     s->eventPanelTemplate = marker;
 
