@@ -52,6 +52,7 @@ void MatchModel::setUp(League::Match m, GameSave& career) {
     playerChances_.clear();
     playerGoals_.clear();
     playerAssists_.clear();
+    energyTaken_ = 0;
     drawChanceMinutes();
     drawPlayerChances();
 }
@@ -354,6 +355,9 @@ void MatchModel::endMatch() {
     League::recordResult(*match_.team1, *match_.team2, scoreHome_, scoreAway_);
     Player& p = player();
     p.playedGame();
+    const int cost = energyCost(skillLevel(p, Player::SkillName::Stamina), energyPerGame);
+    // Energy never goes below empty: what is taken is at most what he has.
+    energyTaken_ = static_cast<int>(std::min(static_cast<float>(cost), std::max(0.0f, p.energy)));
     if (view) view->whistle();
-    p.takeEnergy(static_cast<float>(energyCost(skillLevel(p, Player::SkillName::Stamina), energyPerGame)));
+    p.takeEnergy(static_cast<float>(cost));
 }

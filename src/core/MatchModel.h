@@ -150,6 +150,8 @@ public:
     // The minutes of his goals and assists in this match.
     const std::vector<int>& playerGoalMinutes() const { return playerGoals_; }
     const std::vector<int>& playerAssistMinutes() const { return playerAssists_; }
+    // The energy the final whistle takes from him (known at View::whistle, taken just after).
+    int energyTaken() const { return energyTaken_; }
     bool homeAttacks() const { return attackingTeam_ == match_.team1; }
     // The club whose chance is in progress; none between chances.
     const Team* attackingClub() const { return playingChance_ ? attackingTeam_.get() : nullptr; }
@@ -175,6 +177,7 @@ private:
     Part goalPart_ = Part::None;
     std::vector<int> playerGoals_;
     std::vector<int> playerAssists_;
+    int energyTaken_ = 0;
     std::vector<int> chancesHome_;
     std::vector<int> chancesAway_;
     std::vector<int> playerChances_;

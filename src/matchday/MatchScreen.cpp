@@ -40,6 +40,7 @@ double contrast(Color a, Color b) {
 void MatchScreen::playMatch(League::Match m) {
     buttons->setActive(true);
     continueButton->setActive(false);
+    if (matchCard) matchCard->setActive(false);
     eventHolder->destroyChildren();
     matchOn_ = true;
 
@@ -275,6 +276,39 @@ void MatchScreen::whistle() {
     Audio::play(Sound::coins, 1.0f);
     buttons->setActive(false);
     continueButton->setActive(true);
+    if (matchCard && matchCardText) {
+        matchCardText->text = matchCardLines();
+        matchCard->setActive(true);
+    }
+}
+
+std::string MatchScreen::matchCardLines() const {
+    auto minutes = [](const std::vector<int>& ms) {
+        std::string out;
+        for (int m : ms)
+            out += (out.empty() ? "" : ", ") + std::to_string(m) + "'";
+        return out;
+    };
+    auto count = [&](const std::vector<int>& ms, const char* one, const char* many) {
+        return std::to_string(ms.size()) + " " + (ms.size() == 1 ? one : many) + " (" + minutes(ms) + ")";
+    };
+    const auto& goals = model_.playerGoalMinutes();
+    const auto& assists = model_.playerAssistMinutes();
+    std::string part;
+    if (!goals.empty()) part = count(goals, "goal", "goals");
+    if (!assists.empty()) part += (part.empty() ? "" : ", ") + count(assists, "assist", "assists");
+    if (part.empty()) part = "no goals or assists";
+    std::string pay = "$0";
+    int energy = model_.energyTaken();
+    if (game && game->player) {
+        const auto& c = game->player->contract;
+        const int n = static_cast<int>(goals.size());
+        const int total = c.perGame + n * c.perGoal;
+        pay = "$" + std::to_string(c.perGame);
+        if (n > 0) pay += " + " + std::to_string(n) + " \u00D7 $" + std::to_string(c.perGoal);
+        if (n > 0) pay += " = $" + std::to_string(total);
+    }
+    return "Your match: " + part + "\nPay " + pay + "   Energy \u2212" + std::to_string(energy);
 }
 
 void MatchScreen::chanceMissed() {

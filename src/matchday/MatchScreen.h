@@ -69,6 +69,9 @@ public:
     // The clock controls: "pause", "speed1x", "speed2x", "speed3x" and the kick-off "setSpeed".
     Ref<GameObject> buttons;
     Ref<GameObject> continueButton;
+    // At full time, above the continue control: his match in one card.
+    Ref<GameObject> matchCard;
+    Ref<Label> matchCardText;
     std::vector<Ref<Image>> messagePanelImages;
     // Real seconds between two clock steps.
     float timePerSecond = 1;
@@ -103,6 +106,8 @@ public:
     // --- the end
     // The continue control: the results screen, then the interstitial.
     void showPostGame();
+    // The card's text: his goals and assists with their minutes, the match's pay, its energy.
+    std::string matchCardLines() const;
 
     // A match is on from playMatch until its results screen opens.
     bool matchOn() const { return matchOn_; }

@@ -68,6 +68,11 @@ TEST_F(MatchEnd, TheFinalWhistleBooksTheResultPaysTheGameAndTakesTheEnergy) {
         EXPECT_EQ(player().money, money + player().contract.perGame) << "paid win or lose";
         EXPECT_FLOAT_EQ(player().energy, 5) << "75 less the match's 70";
         EXPECT_EQ(game().day, day) << "nothing closes the day before the results";
+        // His match, above the continue control: no part in the goals, the game's pay, the energy.
+        EXPECT_TRUE(d->visible("MatchScreen/matchCard"));
+        EXPECT_EQ(match().matchCardText->text, "Your match: no goals or assists\nPay $" +
+                                                   std::to_string(player().contract.perGame) +
+                                                   "   Energy \u221270");
 
         // The results screen: every fixture of the day, the user's with its real score.
         tap("MatchScreen/continueButton");

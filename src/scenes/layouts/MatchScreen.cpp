@@ -217,6 +217,15 @@ MatchScreen* buildMatch(Scene& scene) {
     bind(cont, s, &MatchScreen::showPostGame);
     cont->gameObject()->setActive(false);
     s->continueButton = cont->gameObject();
+
+    // His match, shown with the continue control, in the speed controls' room above it.
+    Image* card = kit::bottom(kit::image(o, "matchCard", t.panel, 28), kBottom + kit::kButtonHeight + 20, 180,
+                              kit::kMargin, kit::kMargin);
+    s->matchCardText =
+        kit::stretch(kit::label(card->gameObject(), "matchCardText", "", kit::kSmall), 32, 12, 32, 12);
+    s->matchCardText->wrap = true;
+    card->gameObject()->setActive(false);
+    s->matchCard = card->gameObject();
     return s;
 }
 
