@@ -49,6 +49,11 @@ void MatchScreen::playMatch(League::Match m) {
     Show();
     messageText->text = MatchModel::kAboutToStart;
 
+    // The table before the day: the results screen shows the club's move.
+    // Before any match the order is only the list's: no place to move from.
+    if (postGameScreen && game && game->currentLeague && game->currentTeam)
+        postGameScreen->positionBefore =
+            game->currentTeam->gamesPlayed > 0 ? game->currentLeague->positionOf(game->currentTeam) : 0;
     model_.setUp(std::move(m), *game);
     markAttack();
 
