@@ -102,10 +102,21 @@ void MatchScreen::colourSides(const League::Match& m) {
     awayColor = kitOf(m.team2, awayFallback);
     const bool userAway = game && m.team2 && m.team2 == game->currentTeam;
     if (homeColor == awayColor) {
-        // The same shirts: the opponent steps aside, the user's club keeps its colour.
+        // The same shirts: the opponent changes into the first other kit, as on the
+        // mini-game's pitch; the user's club keeps its colour.
         Color& other = userAway ? homeColor : awayColor;
+        const Color mine = other;
         other = userAway ? homeFallback : awayFallback;
-        if (homeColor == awayColor) other = userAway ? awayFallback : homeFallback;
+        if (other == mine) other = userAway ? awayFallback : homeFallback;
+        const std::string myKit = game && game->currentTeam ? game->currentTeam->teamSpriteName : "";
+        if (game)
+            for (const std::string& name : game->playerSprites) {
+                auto it = kitColors.find(name);
+                if (name != myKit && it != kitColors.end()) {
+                    other = it->second;
+                    break;
+                }
+            }
     }
     auto textOn = [this](Color back) {
         return contrast(lightText, back) >= contrast(darkText, back) ? lightText : darkText;

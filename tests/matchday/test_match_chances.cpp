@@ -320,9 +320,15 @@ TEST_F(Chances, TheUsersClubHasOneColourHomeAndAway) {
         EXPECT_EQ(m.homeKitBar->color, m.homeColor);
         EXPECT_EQ(m.awayKitBar->color, m.awayColor);
         EXPECT_NE(otherColour, myColour);
-        if (c.otherKit != mine->teamSpriteName) {
-            EXPECT_EQ(otherColour, kits.at(c.otherKit));
-        }
+        // In the same shirts the opponent wears the first other kit, on the pitch too.
+        std::string otherWears = c.otherKit;
+        if (otherWears == mine->teamSpriteName)
+            for (const std::string& k : game().playerSprites)
+                if (k != mine->teamSpriteName) {
+                    otherWears = k;
+                    break;
+                }
+        EXPECT_EQ(otherColour, kits.at(otherWears));
         EXPECT_EQ(m.homeYoursTag->activeSelf(), c.home);
         EXPECT_EQ(m.awayYoursTag->activeSelf(), !c.home);
         EXPECT_GE(contrast(m.homeTextColor, m.homeColor), 4.5);
