@@ -50,6 +50,9 @@ void MatchModel::setUp(League::Match m, GameSave& career) {
     chancesHome_.clear();
     chancesAway_.clear();
     playerChances_.clear();
+    playerGoals_.clear();
+    playerAssists_.clear();
+    energyTaken_ = 0;
     drawChanceMinutes();
     drawPlayerChances();
 }
@@ -111,8 +114,10 @@ Player& MatchModel::player() const {
 void MatchModel::start(int speed) {
     // The final whistle is final: a clock past 90 would never stop.
     if (over_) return;
+    const bool kickOff = !started_;
     started_ = true;
     speed_ = speed;
+    if (kickOff) tell(Tone::Plain, kUnderWay);
 }
 
 void MatchModel::step(float dt) {
@@ -160,9 +165,9 @@ bool MatchModel::wantsFrames() const {
     return speed_ != kPaused || contains(chancesHome_, minute_) || contains(chancesAway_, minute_);
 }
 
-void MatchModel::after(float seconds, void (*next)(MatchModel&)) {
+void MatchModel::after(float seconds, std::function<void(MatchModel&)> next) {
     const int no = matchNo_;
-    auto run = [this, no, next] {
+    auto run = [this, no, next = std::move(next)] {
         if (matchNo_ == no) next(*this);
     };
     if (later) {
@@ -188,7 +193,8 @@ const std::string& MatchModel::pick(const std::vector<std::string>& lines) const
     return lines[Random::get().range(0, static_cast<int>(lines.size()))];
 }
 
-void MatchModel::tell(Tone tone, const std::string& text) const {
+void MatchModel::tell(Tone tone, const std::string& text) {
+    ++lineNo_;
     if (view) view->line(tone, text);
 }
 
@@ -229,8 +235,9 @@ void MatchModel::thirdStep() {
             const int season = career_->season;
             if (season >= 0 && season < static_cast<int>(stats.size()) && stats[season])
                 stats[season]->addAssist();
+            playerAssists_.push_back(minute_);
         }
-        scoreGoal();
+        scoreGoal(isAssist_ ? Part::Assist : Part::None);
     } else if (converted) {
         scoreGoal();
     } else {
@@ -240,7 +247,11 @@ void MatchModel::thirdStep() {
 }
 
 void MatchModel::clearLine(float seconds) {
-    after(seconds, [](MatchModel& m) { m.tell(Tone::Plain, ""); });
+    // A later line (the next chance's, the final whistle's) has the panel by then: it stays.
+    const long no = lineNo_;
+    after(seconds, [no](MatchModel& m) {
+        if (m.lineNo_ == no) m.tell(Tone::Plain, "");
+    });
 }
 
 void MatchModel::missedChance() {
@@ -249,21 +260,29 @@ void MatchModel::missedChance() {
     playingChance_ = false;
 }
 
-void MatchModel::scoreGoal() {
+void MatchModel::scoreGoal(Part part) {
     if (homeAttacks())
         ++scoreHome_;
     else
         ++scoreAway_;
-    tellGoal();
+    tellGoal(part);
     if (view) view->scores(scoreHome_, scoreAway_);
     playingChance_ = false;
 }
 
-void MatchModel::tellGoal() {
+void MatchModel::tellGoal(Part part) {
     const bool home = homeAttacks();
     const std::string& name = home ? match_.team1->teamName : match_.team2->teamName;
-    const std::string text = name + kScored + pick(commentary.score);
+    std::string text = name + kScored + pick(commentary.score);
+    if (part != Part::None) {
+        const std::string& who = player().playerName;
+        text += (part == Part::Goal ? kGoalBy : kAssistBy) + (who.empty() ? std::string("you") : who) + ".";
+    }
+    goalPart_ = part;
+    // The goal line is a line of its own: an older clearing leaves it.
+    ++lineNo_;
     if (view) view->goal(home, minute_, scoreHome_, scoreAway_, text);
+    goalPart_ = Part::None;
 }
 
 void MatchModel::handOverEvent(MatchEventBase::Type type) {
@@ -303,7 +322,8 @@ void MatchModel::shotCompleted(bool success) {
         else
             ++scoreAway_;
         player().scoredGoal();
-        tellGoal();
+        playerGoals_.push_back(minute_);
+        tellGoal(Part::Goal);
     }
     if (view) {
         view->handedBack();
@@ -335,6 +355,9 @@ void MatchModel::endMatch() {
     League::recordResult(*match_.team1, *match_.team2, scoreHome_, scoreAway_);
     Player& p = player();
     p.playedGame();
+    const int cost = energyCost(skillLevel(p, Player::SkillName::Stamina), energyPerGame);
+    // Energy never goes below empty: what is taken is at most what he has.
+    energyTaken_ = static_cast<int>(std::min(static_cast<float>(cost), std::max(0.0f, p.energy)));
     if (view) view->whistle();
-    p.takeEnergy(static_cast<float>(energyCost(skillLevel(p, Player::SkillName::Stamina), energyPerGame)));
+    p.takeEnergy(static_cast<float>(cost));
 }

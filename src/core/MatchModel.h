@@ -63,11 +63,19 @@ public:
     // The texts of the match.
     static constexpr const char* kAboutToStart = "Match is about to start";
     static constexpr const char* kScored = " scored!! ";
+    // Told once the clock starts, in the kick-off line's place.
+    static constexpr const char* kUnderWay = "Kick-off! The match is under way";
 
     // The commentary a chance picks its lines from (set where the screen is laid out).
     struct Commentary {
         std::vector<std::string> attack1, attack2, score, miss;
     };
+    // The footballer's own part in a goal.
+    enum class Part { None, Goal, Assist };
+    // After a goal line of his: "Goal by " or "Assist by " and his name.
+    static constexpr const char* kGoalBy = " Goal by ";
+    static constexpr const char* kAssistBy = " Assist by ";
+
     // How a line is coloured: the attacking side's colours, a goal's, or the plain ones.
     enum class Tone { Side, Goal, Plain };
 
@@ -137,7 +145,16 @@ public:
     bool over() const { return over_; }
     bool playingChance() const { return playingChance_; }
     bool isAssist() const { return isAssist_; }
+    // His part in the goal being told (during View::goal); None otherwise.
+    Part goalPart() const { return goalPart_; }
+    // The minutes of his goals and assists in this match.
+    const std::vector<int>& playerGoalMinutes() const { return playerGoals_; }
+    const std::vector<int>& playerAssistMinutes() const { return playerAssists_; }
+    // The energy the final whistle takes from him (known at View::whistle, taken just after).
+    int energyTaken() const { return energyTaken_; }
     bool homeAttacks() const { return attackingTeam_ == match_.team1; }
+    // The club whose chance is in progress; none between chances.
+    const Team* attackingClub() const { return playingChance_ ? attackingTeam_.get() : nullptr; }
     const std::vector<int>& chanceMinutesHome() const { return chancesHome_; }
     const std::vector<int>& chanceMinutesAway() const { return chancesAway_; }
     const std::vector<int>& playerChances() const { return playerChances_; }
@@ -157,6 +174,10 @@ private:
     int scoreAway_ = 0;
     bool playingChance_ = false;
     bool isAssist_ = false;
+    Part goalPart_ = Part::None;
+    std::vector<int> playerGoals_;
+    std::vector<int> playerAssists_;
+    int energyTaken_ = 0;
     std::vector<int> chancesHome_;
     std::vector<int> chancesAway_;
     std::vector<int> playerChances_;
@@ -172,6 +193,8 @@ private:
     std::vector<Pending> pending_;
     float time_ = 0;
     long seq_ = 0;
+    // Counts the lines told: a clearing empties only the line it was set for, never a newer one.
+    long lineNo_ = 0;
 
     void drawChanceMinutes();
     void drawPlayerChances();
@@ -179,16 +202,16 @@ private:
     bool isPlayerMinute() const;
     Player& player() const;
     const std::string& pick(const std::vector<std::string>& lines) const;
-    void after(float seconds, void (*next)(MatchModel&));
-    void tell(Tone tone, const std::string& text) const;
+    void after(float seconds, std::function<void(MatchModel&)> next);
+    void tell(Tone tone, const std::string& text);
 
     void startChance(std::shared_ptr<Team> team);
     void secondStep();
     void thirdStep();
     void clearLine(float seconds);
     void missedChance();
-    void scoreGoal();
-    void tellGoal();
+    void scoreGoal(Part part = Part::None);
+    void tellGoal(Part part = Part::None);
     void handOverEvent(MatchEventBase::Type type);
     void passCompleted(bool success);
     void shotCompleted(bool success);

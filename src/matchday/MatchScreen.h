@@ -5,6 +5,7 @@
 #include "core/MatchScreenBase.h"
 #include "engine/UI.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +31,30 @@ public:
     Ref<Label> team2ScoreText;
     Ref<Label> clockText;
     Ref<Label> messageText;
+    // Over the commentary while a chance is in progress: whose attack it is.
+    Ref<Label> attackText;
+    // This match's side colours: each club in its kit's shirt colour (the same on the
+    // mini-game's pitch), the fallbacks where a kit is unknown or both clubs wear the same.
     Color homeColor;
     Color awayColor;
     Color homeTextColor;
     Color awayTextColor;
+    Color homeFallback;
+    Color awayFallback;
+    // The shirt colour of each kit, by kit name.
+    std::map<std::string, Color> kitColors;
+    // The two light and dark text colours a side's panel picks from, whichever reads better.
+    Color lightText = Color::white();
+    Color darkText = Color::hex(0x1A1A1A);
+    // The scoreboard's kit bars and the tags that mark the user's club.
+    Ref<Image> homeKitBar;
+    Ref<Image> awayKitBar;
+    Ref<GameObject> homeYoursTag;
+    Ref<GameObject> awayYoursTag;
+    static constexpr const char* kYourClub = "YOUR CLUB";
+    // The badges of his goals and assists on their markers.
+    static constexpr const char* kYourGoal = "YOUR GOAL";
+    static constexpr const char* kYourAssist = "YOUR ASSIST";
     Ref<GameObject> eventHolder;
     // A marker: an EventPanel with a child label "Text".
     Ref<GameObject> eventPanelTemplate;
@@ -48,6 +69,9 @@ public:
     // The clock controls: "pause", "speed1x", "speed2x", "speed3x" and the kick-off "setSpeed".
     Ref<GameObject> buttons;
     Ref<GameObject> continueButton;
+    // At full time, above the continue control: his match in one card.
+    Ref<GameObject> matchCard;
+    Ref<Label> matchCardText;
     std::vector<Ref<Image>> messagePanelImages;
     // Real seconds between two clock steps.
     float timePerSecond = 1;
@@ -82,6 +106,8 @@ public:
     // --- the end
     // The continue control: the results screen, then the interstitial.
     void showPostGame();
+    // The card's text: his goals and assists with their minutes, the match's pay, its energy.
+    std::string matchCardLines() const;
 
     // A match is on from playMatch until its results screen opens.
     bool matchOn() const { return matchOn_; }
@@ -115,9 +141,13 @@ private:
 
     // The two clubs' names, both scores 0 and the clock at 00:00.
     void showTeams(const League::Match& m);
+    // The side colours of this match's clubs, the user's club marked.
+    void colourSides(const League::Match& m);
     Color sideColor() const;
     Color sideTextColor() const;
     void markSpeed();
+    // The attacking club's caption, from the model's chance in progress.
+    void markAttack();
     // The model's hooks: its timed steps on the scene's clock, its hand-overs to the director.
     void hookModel();
     // The ad handler's interstitial after a match.

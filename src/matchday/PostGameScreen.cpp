@@ -25,6 +25,14 @@ void PostGameScreen::generateView(const League::Match&, int score1, int score2) 
     leagueNameText->text = league.leagueName;
 
     League::Matches today = league.getTodaysMatches();
+    if (roundText) {
+        int round = 0;
+        for (size_t i = 0; i < league.schedule.size(); ++i)
+            if (league.schedule[i].day == today.day) round = static_cast<int>(i) + 1;
+        roundText->text =
+            round > 0 ? "Match day " + std::to_string(round) + " of " + std::to_string(league.schedule.size())
+                      : "";
+    }
     gamePanelHolder->destroyChildren();
     for (const League::Match& m : today.matches) {
         if (!m.team1 || !m.team2) continue;
@@ -64,7 +72,29 @@ void PostGameScreen::generateView(const League::Match&, int score1, int score2) 
         if (result2) result2->text = std::to_string(goals2);
         row->setActive(true);
     }
+    // Every result of the day is in: where his club stands now.
+    if (moveText) moveText->text = moveLine(positionBefore, league.positionOf(game->currentTeam));
+    positionBefore = 0;
     game->advanceDay();
+}
+
+std::string PostGameScreen::ordinal(int n) {
+    const int tens = n % 100, ones = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : ones == 1              ? "st"
+                         : ones == 2              ? "nd"
+                         : ones == 3              ? "rd"
+                                                  : "th";
+    return std::to_string(n) + suffix;
+}
+
+std::string PostGameScreen::moveLine(int before, int after) {
+    if (after <= 0) return "";
+    if (before <= 0) return ordinal(after) + " in the table";
+    if (before == after) return ordinal(after) + ", no change";
+    const int gained = before - after;
+    return ordinal(before) + " \u2192 " + ordinal(after) + " " + (gained > 0 ? "\u25B2" : "\u25BC") +
+           std::to_string(gained > 0 ? gained : -gained);
 }
 
 void PostGameScreen::showTable() {

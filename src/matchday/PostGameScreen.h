@@ -2,6 +2,8 @@
 #include "core/League.h"
 #include "engine/Screen.h"
 
+#include <string>
+
 class Game;
 class TableScreen;
 
@@ -13,6 +15,12 @@ public:
     void wire(Wiring& w) const override;
     Ref<Game> game;
     Ref<Label> leagueNameText;
+    // "Match day 4 of 22", and once the day is played his club's move: "10th → 7th ▲3".
+    Ref<Label> roundText;
+    Ref<Label> moveText;
+    // His club's place in the table before the day's matches (set as his match starts);
+    // 0 when unknown or before any club has played, then no move is shown.
+    int positionBefore = 0;
     // A row: labels "TeamName1", "TeamName2", "ResultTeam1", "ResultTeam2".
     Ref<GameObject> gamePanelTemplate;
     Ref<GameObject> gamePanelHolder;
@@ -33,5 +41,11 @@ public:
     void generateView(const League::Match& match, int score1, int score2);
     // The forward button: the table in its after-match form.
     void showTable();
+
+    // "1st", "2nd", "3rd", "4th", "11th", "22nd".
+    static std::string ordinal(int n);
+    // "10th → 7th ▲3", "7th → 9th ▼2", "7th, no change"; "5th in the table" without a place
+    // before (the season's first day, where every club stands level).
+    static std::string moveLine(int before, int after);
     bool onBack() override { return false; }
 };

@@ -106,6 +106,14 @@ MatchEvent::Kits MatchEvent::findKits() const {
         if (opponentTeam && name == opponentTeam->teamSpriteName) kits.opponent = name;
         if (current && name == current->teamSpriteName) kits.mine = name;
     }
+    // Two clubs in the same shirts: the opponent changes into the first other kit, as the
+    // match screen colours it.
+    if (!kits.mine.empty() && kits.opponent == kits.mine)
+        for (const std::string& name : g->playerSprites)
+            if (name != kits.mine) {
+                kits.opponent = name;
+                break;
+            }
     return kits;
 }
 

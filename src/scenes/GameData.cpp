@@ -89,19 +89,29 @@ Picture solid(uint32_t top, uint32_t bottom) {
 }
 } // namespace
 
+namespace {
+constexpr Kit kKits[] = {
+    {"kit_red_white", 0xD32F2F, 0xFFFFFF, false},   {"kit_blue_white", 0x1E4FC2, 0xFFFFFF, false},
+    {"kit_black_white", 0x222222, 0xFFFFFF, true},  {"kit_yellow_black", 0xFBC02D, 0x222222, false},
+    {"kit_sky_navy", 0x64B5F6, 0x0D2A6B, false},    {"kit_claret_blue", 0x7B1F3A, 0x64B5F6, false},
+    {"kit_orange_black", 0xF57C00, 0x222222, true}, {"kit_white_red", 0xF4F4F4, 0xD32F2F, false},
+};
+} // namespace
+
 std::vector<std::string> playerSprites() {
-    static const Kit kits[] = {
-        {"kit_red_white", 0xD32F2F, 0xFFFFFF, false},   {"kit_blue_white", 0x1E4FC2, 0xFFFFFF, false},
-        {"kit_black_white", 0x222222, 0xFFFFFF, true},  {"kit_yellow_black", 0xFBC02D, 0x222222, false},
-        {"kit_sky_navy", 0x64B5F6, 0x0D2A6B, false},    {"kit_claret_blue", 0x7B1F3A, 0x64B5F6, false},
-        {"kit_orange_black", 0xF57C00, 0x222222, true}, {"kit_white_red", 0xF4F4F4, 0xD32F2F, false},
-    };
     std::vector<std::string> names;
-    for (const Kit& k : kits) {
+    for (const Kit& k : kKits) {
         Pictures::add(k.name, shirtPicture(k));
         names.push_back(k.name);
     }
     return names;
+}
+
+std::map<std::string, Color> kitColours() {
+    std::map<std::string, Color> out;
+    for (const Kit& k : kKits)
+        out[k.name] = Color::hex(k.shirt);
+    return out;
 }
 
 EnergyFills energyFills() {

@@ -3,6 +3,9 @@
 // energy bar's fills.
 #include "core/League.h"
 
+#include "engine/Math.h"
+
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,8 @@ std::vector<std::string> clubNames();
 
 // Registers the kit pictures (a shirt in two colours) and answers their names, all distinct.
 std::vector<std::string> playerSprites();
+// Each kit's shirt colour, by kit name: a club looks the same off the pitch as on it.
+std::map<std::string, Color> kitColours();
 
 // The energy bar's three fills, registered as pictures.
 struct EnergyFills {

@@ -17,13 +17,17 @@ namespace {
 // Everything the model tells, one entry a call, so a test can read the match as it was shown.
 struct Recorder : MatchModel::View {
     std::vector<std::string> told;
+    // What the commentary panel reads now.
+    std::string panel;
     void line(MatchModel::Tone tone, const std::string& text) override {
+        panel = text;
         told.push_back((tone == MatchModel::Tone::Side   ? "side: "
                         : tone == MatchModel::Tone::Goal ? "goal: "
                                                          : "plain: ") +
                        text);
     }
     void goal(bool home, int minute, int scoreHome, int scoreAway, const std::string& text) override {
+        panel = text;
         told.push_back(std::string(home ? "marker left " : "marker right ") + std::to_string(minute) + "' " +
                        std::to_string(scoreHome) + " - " + std::to_string(scoreAway) + " | " + text);
     }
@@ -225,11 +229,12 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
     ASSERT_TRUE(playToTheEnd());
     EXPECT_EQ(draws->left(), 0u);
 
-    std::vector<std::string> shown = {"side: Home attacks",
+    std::vector<std::string> shown = {"plain: Kick-off! The match is under way",
+                                      "side: Home attacks",
                                       "hidden",
                                       "shown",
                                       "side: goes on",
-                                      "marker left 10' 1 - 0 | Home scored!! what a goal",
+                                      "marker left 10' 1 - 0 | Home scored!! what a goal Assist by you.",
                                       "scores 1 - 0",
                                       "plain: ",
                                       "side: Away attacks",
@@ -246,7 +251,7 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
                                       "side: Home attacks",
                                       "side: goes on",
                                       "hidden",
-                                      "marker left 30' 2 - 1 | Home scored!! what a goal",
+                                      "marker left 30' 2 - 1 | Home scored!! what a goal Goal by you.",
                                       "shown",
                                       "scores 2 - 1",
                                       "plain: "};
@@ -264,6 +269,8 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
     EXPECT_EQ((std::vector<int>{away->points, away->goalsFor, away->goalsAgainst, away->gamesPlayed}),
               (std::vector<int>{0, 1, 2, 1}));
     EXPECT_EQ(career.player->seasonStats[0]->assists, 1);
+    EXPECT_EQ(model.playerAssistMinutes(), std::vector<int>{10});
+    EXPECT_EQ(model.playerGoalMinutes(), std::vector<int>{30});
     EXPECT_EQ(career.player->seasonStats[0]->goals, 1);
     EXPECT_EQ(career.player->money, money + 7 + 4) << "the game and his goal";
     EXPECT_FLOAT_EQ(career.player->energy, 75 - MatchModel::kEnergyPerGame);
@@ -341,5 +348,105 @@ TEST_F(MatchModelTest, TheClockAddsTheSpeedEachStepAndEndsAtNinety) {
     EXPECT_EQ(model.second(), 0);
     model.start(MatchModel::kSpeed3);
     EXPECT_FALSE(model.started()) << "the final whistle is final";
+}
+
+// A clearing left pending by one chance against the line that came after it. Every chance here
+// is quick (a 3 s first pause) and the clock runs a minute a second, so an older clearing is
+// still due when the next line is up.
+TEST_F(MatchModelTest, AClearingEmptiesOnlyTheLineItWasSetFor) {
+    // Away attacks in 10 and 11: the fizzle of 10 leaves its clearing due at 16 s, while the
+    // first line of 11 (told at 14 s) waits for its own, due at 20 s.
+    setUpEqual({60, 61, 62, 63, 64, 65, 66}, {10, 11, 30, 31, 32, 33, 34});
+    for (int i = 0; i < 2; ++i)
+        push({0, 3, 0.0});
+    struct Check {
+        float at;
+        const char* panel;
+    };
+    model.start(MatchModel::kSpeed3);
+    float t = 0;
+    for (const Check& c : {Check{12.0f, "Away attacks"}, Check{15.0f, "Away attacks"},
+                           Check{16.5f, "Away attacks"}, Check{19.5f, "Away attacks"}, Check{20.5f, ""}}) {
+        for (; t < c.at; t += 0.1f)
+            model.advance(0.1f);
+        EXPECT_EQ(view.panel, c.panel) << "at " << c.at << " s";
+    }
+}
+
+TEST_F(MatchModelTest, TheFullTimeLineOutlastsALastMinuteChance) {
+    const std::vector<double> fizzle = {0, 3, 0.0};
+    const std::vector<double> hisFailedShot = {0, 3, 0.0, 99, 0, 1.5, 0.0}; // no director
+    struct Case {
+        const char* name;
+        std::vector<int> homeMinutes, awayMinutes; // his shot is home's first
+        std::vector<double> last;                  // the chance of minute 89
+        const char* fullTime;
+    };
+    for (const Case& c : {
+             Case{"a fizzle",
+                  {20, 3, 5, 7, 9, 11, 13},
+                  {2, 4, 6, 8, 10, 12, 89},
+                  fizzle,
+                  "Match over, it's a draw"},
+             Case{"a miss",
+                  {20, 3, 5, 7, 9, 11, 13},
+                  {2, 4, 6, 8, 10, 12, 89},
+                  {0, 3, 1.0, 0, 1.5, 0.0, 0},
+                  "Match over, it's a draw"},
+             Case{"a goal",
+                  {20, 3, 5, 7, 9, 11, 13},
+                  {2, 4, 6, 8, 10, 12, 89},
+                  {0, 3, 1.0, 0, 1.5, 1.0, 0},
+                  "Match over, Away wins!"},
+             Case{"his failed shot",
+                  {89, 3, 5, 7, 9, 11, 13},
+                  {2, 4, 6, 8, 10, 12, 14},
+                  hisFailedShot,
+                  "Match over, it's a draw"},
+         }) {
+        SCOPED_TRACE(c.name);
+        view = Recorder{};
+        setUpEqual(c.homeMinutes, c.awayMinutes);
+        std::vector<int> minutes = c.homeMinutes;
+        minutes.insert(minutes.end(), c.awayMinutes.begin(), c.awayMinutes.end());
+        std::sort(minutes.begin(), minutes.end());
+        for (int minute : minutes)
+            push(minute == 89 ? c.last : minute == c.homeMinutes[0] ? hisFailedShot : fizzle);
+        model.start(MatchModel::kSpeed3);
+        for (int i = 0; i < 100000 && !model.over(); ++i)
+            model.advance(0.1f);
+        ASSERT_TRUE(model.over());
+        EXPECT_EQ(view.panel, c.fullTime) << "at the whistle";
+        for (int i = 0; i < 40; ++i)
+            model.advance(0.1f);
+        EXPECT_EQ(view.panel, c.fullTime) << "4 s after the whistle";
+        EXPECT_EQ(draws->left(), 0u);
+    }
+}
+
+// Whole matches on seeded draws, the mini-game answering at random.
+TEST_F(MatchModelTest, OverTwentySeedsTheFullTimeLineStaysUntilTheContinue) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Random::install(std::make_unique<SeededRandom>(seed));
+        view = Recorder{};
+        home->points = away->points = 0;
+        career.player->energy = 100;
+        model.setUp(League::Match(0, home, away), career);
+        model.handOver = [](MatchEventBase::Type, const std::shared_ptr<Team>&, const std::shared_ptr<Team>&,
+                            const std::function<void(bool)>& answer) {
+            answer(Random::get().value() > 0.5f);
+            return true;
+        };
+        model.start(MatchModel::kSpeed3);
+        for (int i = 0; i < 100000 && !model.over(); ++i)
+            model.advance(0.1f);
+        ASSERT_TRUE(model.over());
+        EXPECT_EQ(view.panel.rfind("Match over, ", 0), 0u) << "at the whistle: " << view.panel;
+        const std::string fullTime = view.panel;
+        for (int i = 0; i < 40; ++i)
+            model.advance(0.1f);
+        EXPECT_EQ(view.panel, fullTime) << "4 s after the whistle";
+    }
 }
 } // namespace

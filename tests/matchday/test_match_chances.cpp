@@ -4,6 +4,9 @@
 
 #include "engine/Log.h"
 #include "matchday/EventPanel.h"
+#include "scenes/GameData.h"
+
+#include <cmath>
 
 namespace {
 class Chances : public MatchFixture {
@@ -40,12 +43,14 @@ TEST_F(Chances, AFizzledAttackLetsTheClockRunAtOnceWhileItsLineStaysThreeSeconds
     EXPECT_EQ(match().clockText->text, "05:00");
     d->wait(2.9f);
     EXPECT_EQ(match().clockText->text, "05:00");
+    EXPECT_EQ(match().attackText->text, userName() + " on the attack") << "while the chance waits";
 
     ASSERT_TRUE(untilChanceEnds());
     auto atEnd = match().snapshot();
     d->frames(2);
     EXPECT_GT(match().snapshot().second + 60 * match().snapshot().minute, atEnd.second + 60 * atEnd.minute)
         << "the clock runs on at once";
+    EXPECT_EQ(match().attackText->text, "") << "the attack is over";
     d->wait(2.8f);
     EXPECT_EQ(line(), first);
     d->wait(0.3f);
@@ -61,6 +66,7 @@ TEST_F(Chances, AMissLeavesTheScoreAndTheTimelineAlone) {
     ASSERT_TRUE(untilChanceAt(5));
     EXPECT_EQ(line(), otherName() + " " + match().attackStrings1[0]);
     EXPECT_EQ(messageBack().color, match().awayColor);
+    EXPECT_EQ(match().attackText->text, otherName() + " on the attack");
     ASSERT_TRUE(untilChanceEnds());
     EXPECT_EQ(line(), match().missStrings[0]);
     EXPECT_EQ(messageBack().color, match().awayColor);
@@ -145,9 +151,21 @@ TEST_F(Chances, TheFootballersPassDecidesTheAssistButNotTheChance) {
         ASSERT_TRUE(untilChanceEnds());
         EXPECT_EQ(player().seasonStats[0]->assists, c.assists);
         EXPECT_EQ(match().snapshot().scoreTeam1, c.scoreTeam1);
+        const std::string assistBy =
+            c.assists ? MatchModel::kAssistBy + player().playerName + "." : std::string();
         EXPECT_EQ(line(), std::string(c.lastLine) == "miss"
                               ? match().missStrings[0]
-                              : userName() + " scored!! " + match().scoreStrings[0]);
+                              : userName() + " scored!! " + match().scoreStrings[0] + assistBy);
+        // Only his assist is badged; a goal without his part is a plain marker.
+        for (GameObject* m : markers()) {
+            auto* badge = m->findComponent<Label>("Badge");
+            ASSERT_NE(badge, nullptr);
+            EXPECT_EQ(badge->gameObject()->activeSelf(), c.assists == 1);
+            if (c.assists) {
+                EXPECT_EQ(badge->text, MatchScreen::kYourAssist);
+            }
+            EXPECT_EQ(m->findComponent<Label>("Text")->text, "5' 1 - 0") << "the marker's text stays";
+        }
         EXPECT_EQ(r.left(), 0u);
         director.gameObject()->destroy();
         d->frames(1);
@@ -192,8 +210,13 @@ TEST_F(Chances, InHisShootingMinuteTheFootballerTakesTheShot) {
         EXPECT_EQ(stats.assists, 0) << "his own shot is no assist";
         EXPECT_EQ(player().money, money + (c.shotGoesIn ? player().contract.perGoal : 0));
         // A missed shot adds no line: the second attack line stays until it is cleared.
-        EXPECT_EQ(line(), c.shotGoesIn ? userName() + " scored!! " + match().scoreStrings[0]
+        EXPECT_EQ(line(), c.shotGoesIn ? userName() + " scored!! " + match().scoreStrings[0] +
+                                             MatchModel::kGoalBy + player().playerName + "."
                                        : match().attackStrings2[0]);
+        for (GameObject* m : markers())
+            EXPECT_EQ(m->findComponent<Label>("Badge")->text, MatchScreen::kYourGoal) << "his shot, his goal";
+        EXPECT_EQ(match().model().playerGoalMinutes(),
+                  c.shotGoesIn ? std::vector<int>{5} : std::vector<int>{});
         EXPECT_EQ(r.left(), 0u);
         director.gameObject()->destroy();
         d->frames(1);
@@ -257,5 +280,59 @@ TEST_F(Chances, AMarkerColoursItsOwnFillNotTheTemplates) {
     play(homeFixture());
     d->frames(1);
     EXPECT_TRUE(markers().empty());
+}
+} // namespace
+
+namespace {
+double luminance(Color c) {
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(Color a, Color b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The user's club in its kit's colour at home and away, tagged on the scoreboard; every kit's
+// lines readable; a clash of shirts moves the opponent, never the user's club.
+TEST_F(Chances, TheUsersClubHasOneColourHomeAndAway) {
+    const auto kits = gamedata::kitColours();
+    auto& mine = game().currentTeam;
+    auto other = homeFixture().team2;
+    struct Case {
+        const char* name;
+        bool home;
+        std::string otherKit;
+    };
+    std::vector<Case> cases;
+    for (const auto& [kit, colour] : kits) {
+        cases.push_back({"home", true, kit});
+        cases.push_back({"away", false, kit});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " against " + c.otherKit + ", wearing " + mine->teamSpriteName);
+        other->teamSpriteName = c.otherKit;
+        play(c.home ? League::Match(game().day, mine, other) : League::Match(game().day, other, mine));
+        MatchScreen& m = match();
+        const Color myColour = c.home ? m.homeColor : m.awayColor;
+        const Color otherColour = c.home ? m.awayColor : m.homeColor;
+        EXPECT_EQ(myColour, kits.at(mine->teamSpriteName)) << "the colour of his shirts on the pitch";
+        EXPECT_EQ(m.homeKitBar->color, m.homeColor);
+        EXPECT_EQ(m.awayKitBar->color, m.awayColor);
+        EXPECT_NE(otherColour, myColour);
+        // In the same shirts the opponent wears the first other kit, on the pitch too.
+        std::string otherWears = c.otherKit;
+        if (otherWears == mine->teamSpriteName)
+            for (const std::string& k : game().playerSprites)
+                if (k != mine->teamSpriteName) {
+                    otherWears = k;
+                    break;
+                }
+        EXPECT_EQ(otherColour, kits.at(otherWears));
+        EXPECT_EQ(m.homeYoursTag->activeSelf(), c.home);
+        EXPECT_EQ(m.awayYoursTag->activeSelf(), !c.home);
+        EXPECT_GE(contrast(m.homeTextColor, m.homeColor), 4.5);
+        EXPECT_GE(contrast(m.awayTextColor, m.awayColor), 4.5);
+    }
 }
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(Clock, FromSecond58TheFirstStepAtSpeed6ReadsSecond04OfTheNextMinute) {
     EXPECT_EQ(match().clockText->text, "00:00");
     EXPECT_EQ(line(), "Match is about to start");
     match().kickOff(); // no speed chosen yet: 1
+    EXPECT_EQ(line(), MatchModel::kUnderWay) << "the kick-off line gives way";
     ASSERT_TRUE(runUntil([&] { return match().snapshot().second == 58; }));
     EXPECT_EQ(match().clockText->text, "00:58");
     match().speed3x();

@@ -53,6 +53,8 @@ TEST_F(MatchEnd, TheFinalWhistleBooksTheResultPaysTheGameAndTakesTheEnergy) {
         const int money = player().money, day = game().day;
         const Counters home = of(*today.team1), away = of(*today.team2);
 
+        const int before = game().currentLeague->positionOf(game().currentTeam);
+        const bool hadPlayed = game().currentTeam->gamesPlayed > 0;
         playToTheEnd(endings);
         const std::string over = c.homeScores   ? "Match over, " + today.team1->teamName + " wins!"
                                  : c.awayScores ? "Match over, " + today.team2->teamName + " wins!"
@@ -68,9 +70,23 @@ TEST_F(MatchEnd, TheFinalWhistleBooksTheResultPaysTheGameAndTakesTheEnergy) {
         EXPECT_EQ(player().money, money + player().contract.perGame) << "paid win or lose";
         EXPECT_FLOAT_EQ(player().energy, 5) << "75 less the match's 70";
         EXPECT_EQ(game().day, day) << "nothing closes the day before the results";
+        // His match, above the continue control: no part in the goals, the game's pay, the energy.
+        EXPECT_TRUE(d->visible("MatchScreen/matchCard"));
+        EXPECT_EQ(match().matchCardText->text, "Your match: no goals or assists\nPay $" +
+                                                   std::to_string(player().contract.perGame) +
+                                                   "   Energy \u221270");
 
         // The results screen: every fixture of the day, the user's with its real score.
+        int round = 0;
+        for (size_t i = 0; i < game().currentLeague->schedule.size(); ++i)
+            if (game().currentLeague->schedule[i].day == day) round = int(i) + 1;
         tap("MatchScreen/continueButton");
+        expectText("PostGameScreen/roundText", "Match day " + std::to_string(round) + " of " +
+                                                   std::to_string(game().currentLeague->schedule.size()));
+        // The place before the day and after all its results; none before the season's first.
+        const int after = game().currentLeague->positionOf(game().currentTeam);
+        expectText("PostGameScreen/moveText", hadPlayed ? PostGameScreen::moveLine(before, after)
+                                                        : PostGameScreen::ordinal(after) + " in the table");
         ASSERT_TRUE(d->visible("PostGameScreen/showTable"));
         EXPECT_FALSE(d->visible("MatchScreen"));
         expectText("PostGameScreen/leagueNameText", game().currentLeague->leagueName);
@@ -230,5 +246,18 @@ TEST_F(MatchEnd, TheRunnersStateCarriesTheMatchWhileItIsOn) {
                                               "scoringChangeMinutesT2", "second", "speed"}));
     EXPECT_EQ(m["playerChances"], nlohmann::json::array({plan.shooter}));
     EXPECT_EQ(m["minute"], 0);
+}
+
+TEST(TableMove, ReadsAsPlacesAndTheStepsBetweenThem) {
+    struct Case {
+        int before, after;
+        const char* line;
+    };
+    for (const Case& c : {Case{10, 7, "10th \u2192 7th \u25B23"}, Case{1, 2, "1st \u2192 2nd \u25BC1"},
+                          Case{23, 21, "23rd \u2192 21st \u25B22"}, Case{13, 12, "13th \u2192 12th \u25B21"},
+                          Case{11, 11, "11th, no change"}, Case{0, 3, "3rd in the table"}, Case{4, 0, ""},
+                          Case{112, 111, "112th \u2192 111th \u25B21"}}) {
+        EXPECT_EQ(PostGameScreen::moveLine(c.before, c.after), c.line) << c.before << " to " << c.after;
+    }
 }
 } // namespace

@@ -48,6 +48,8 @@ TEST_F(MatchSceneData, EveryTextColourReadsOnItsBackground) {
         {"empty line", m->standardMsgTxtColor, m->standardMsgBgColor},
         {"goal line", m->goalMsgTxtColor, m->goalMsgBgColor},
         {"chosen speed", m->speedChosenTextColor, m->speedChosenColor},
+        {"your club tag", m->homeYoursTag->getComponent<Label>()->color,
+         d->find("MatchScreen/Scoreboard")->getComponent<Image>()->color},
         {"other speed", m->speedOtherTextColor, m->speedOtherColor},
         {"club name", row.findComponent<Label>("TeamName1")->color, rowBack},
         {"user's club", Color::white(), rowBack},

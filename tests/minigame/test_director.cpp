@@ -59,6 +59,20 @@ TEST_F(Director, APassGivesTeamMatesAtThePositionsTheBallDidNotTake) {
     }
 }
 
+TEST_F(Director, AnOpponentInTheUsersShirtsChangesIntoTheFirstOtherKit) {
+    onlyPassLayout({{1, 1, 0}}, {{-2, -3, 0}, {2, -3, 0}});
+    opponent->teamSpriteName = game->currentTeam->teamSpriteName;
+    start(MatchEvent::Type::Pass);
+    d->frames(1);
+    FootballPlayer* defender = player(0);
+    ASSERT_NE(defender, nullptr);
+    std::string firstOther;
+    for (const std::string& k : game->playerSprites)
+        if (k != game->currentTeam->teamSpriteName && firstOther.empty()) firstOther = k;
+    EXPECT_EQ(defender->spriteRenderer->picture, firstOther) << "as the match screen colours him";
+    EXPECT_EQ(ev->player->picture, game->currentTeam->teamSpriteName) << "the user's club keeps its kit";
+}
+
 TEST_F(Director, TheKeeperPlaysInShotsOnlyAndComesBackWithHisColliderOn) {
     onlyShootLayout({0.5f, 5.8f, 0}, {{1, 3, 0}}, {{0, 0.5f, 0}});
     ev->goalie->collider()->setEnabled(false); // as a deflection in an earlier event leaves it

@@ -2,6 +2,7 @@
 
 #include "matchday/EventPanel.h"
 #include "matchday/MatchScreen.h"
+#include "scenes/GameData.h"
 
 namespace layouts {
 namespace {
@@ -78,10 +79,12 @@ MatchScreen* buildMatch(Scene& scene) {
     s->attackStrings2 = kAttackStrings2;
     s->scoreStrings = kScoreStrings;
     s->missStrings = kMissStrings;
-    s->homeColor = kHome;
-    s->awayColor = kAway;
+    s->homeColor = s->homeFallback = kHome;
+    s->awayColor = s->awayFallback = kAway;
     s->homeTextColor = kSideText;
     s->awayTextColor = kSideText;
+    s->kitColors = gamedata::kitColours();
+    s->darkText = kGoalText;
     s->standardMsgBgColor = t.panel;
     s->standardMsgTxtColor = t.text;
     s->goalMsgBgColor = kGoalBack;
@@ -109,6 +112,19 @@ MatchScreen* buildMatch(Scene& scene) {
     s->team2ScoreText = kit::label(board, "team2ScoreText", "0", 130);
     s->team1ScoreText->bold = s->team2ScoreText->bold = true;
     Label* dash = kit::label(board, "Dash", "\u2013", 110, TextAlign::Center, t.textDim);
+    s->homeKitBar = homeKit;
+    s->awayKitBar = awayKit;
+    // Under the user's club, home or away.
+    auto yours = [&](const char* name) {
+        Label* tag =
+            kit::label(board, name, MatchScreen::kYourClub, kit::kSmall, TextAlign::Center, t.accent);
+        tag->bold = true;
+        return tag;
+    };
+    Label* homeYours = yours("homeYoursTag");
+    Label* awayYours = yours("awayYoursTag");
+    s->homeYoursTag = homeYours->gameObject();
+    s->awayYoursTag = awayYours->gameObject();
     kit::column(board, 0, {24, 28, 24, 12})
         .add(pill, 116, 320)
         .space(24)
@@ -119,12 +135,17 @@ MatchScreen* buildMatch(Scene& scene) {
             12)
         .space(4)
         .add(kit::row().fill(s->team1ScoreText.get()).add(dash, dashW, 140).fill(s->team2ScoreText.get()),
-             160);
+             160)
+        .add(kit::row().fill(homeYours).space(dashW).fill(awayYours), 56);
 
     // The commentary line; its background takes the colours of whoever has the ball.
     auto* msgBack = kit::image(o, "MessagePanel", t.panel, 28);
     s->messagePanelImages = {msgBack};
-    s->messageText = kit::stretch(kit::label(msgBack->gameObject(), "messageText", "", 50), 40, 16, 40, 16);
+    s->attackText = kit::top(
+        kit::label(msgBack->gameObject(), "attackText", "", kit::kSmall, TextAlign::Center, t.textDim), 14,
+        56, 40, 40);
+    s->attackText->bold = true;
+    s->messageText = kit::stretch(kit::label(msgBack->gameObject(), "messageText", "", 50), 40, 70, 40, 16);
     s->messageText->wrap = true;
 
     // The goals: home markers on the left, away on the right; the list takes the room the
@@ -145,6 +166,10 @@ MatchScreen* buildMatch(Scene& scene) {
     auto* markerText =
         kit::stretch(kit::label(marker, "Text", "", kit::kBody, TextAlign::Left, kSideText), 32, 0, 32, 0);
     markerText->bold = true;
+    Label* badge =
+        kit::stretch(kit::label(marker, "Badge", "", kit::kSmall, TextAlign::Right, kSideText), 32, 0, 32, 0);
+    badge->bold = true;
+    badge->gameObject()->setActive(false);
     marker->setActive(false);
     s->eventPanelTemplate = marker;
 
@@ -177,7 +202,7 @@ MatchScreen* buildMatch(Scene& scene) {
     kit::column(controls).spring().add(speedRow, kit::kButtonHeight);
 
     kit::column(o, 0, {kit::kMargin, 40, kit::kMargin, kBottom})
-        .add(board, 440)
+        .add(board, 500)
         .space(30)
         .add(msgBack, 280)
         .space(30)
@@ -192,6 +217,15 @@ MatchScreen* buildMatch(Scene& scene) {
     bind(cont, s, &MatchScreen::showPostGame);
     cont->gameObject()->setActive(false);
     s->continueButton = cont->gameObject();
+
+    // His match, shown with the continue control, in the speed controls' room above it.
+    Image* card = kit::bottom(kit::image(o, "matchCard", t.panel, 28), kBottom + kit::kButtonHeight + 20, 180,
+                              kit::kMargin, kit::kMargin);
+    s->matchCardText =
+        kit::stretch(kit::label(card->gameObject(), "matchCardText", "", kit::kSmall), 32, 12, 32, 12);
+    s->matchCardText->wrap = true;
+    card->gameObject()->setActive(false);
+    s->matchCard = card->gameObject();
     return s;
 }
 

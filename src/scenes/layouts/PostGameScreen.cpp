@@ -55,9 +55,14 @@ PostGameScreen* buildPostGame(Scene& scene) {
     s->gamePanelTemplate = row;
 
     Button* go = kit::button(o, "showTable", "To the table");
+    s->roundText = kit::label(o, "roundText", "", kit::kBody, TextAlign::Center, t.textDim);
+    s->moveText = kit::label(o, "moveText", "", kit::kBody, TextAlign::Center, t.text);
+    s->moveText->bold = true;
     kit::column(o, 0, {kit::kMargin, kit::kHeaderHeight + 20, kit::kMargin, 80})
         .add(s->leagueNameText.get(), 100)
-        .space(30)
+        .add(s->roundText.get(), 60)
+        .add(s->moveText.get(), 60)
+        .space(20)
         .fill(holder->parent())
         .space(30)
         .add(go, 170);
