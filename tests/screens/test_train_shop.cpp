@@ -290,4 +290,23 @@ TEST(ShopCatalogue, NoPurchaseOrderLowersABonus) {
     }
 }
 
+// Items only show a bonus beside a skill: each text names its points and the very skill the
+// main screen shows them beside, and no other skill.
+TEST(ShopCatalogue, EveryTextNamesTheBonusItShowsAndWhere) {
+    const std::map<Skill, std::string> shownAs = {
+        {Skill::ShootingPower, "Shooting"}, {Skill::PassingPower, "Passing"}, {Skill::Finesse, "Finesse"},
+        {Skill::Stamina, "Stamina"},        {Skill::Speed, "Speed"},          {Skill::Strength, "Strength"},
+    };
+    for (const auto& c : shopCatalogue())
+        for (const auto& item : c.items) {
+            const std::string& desc = item->desc;
+            EXPECT_NE(desc.find("+" + std::to_string(item->skillPoints) + " beside"), std::string::npos)
+                << desc;
+            EXPECT_NE(desc.find("Main screen"), std::string::npos) << desc;
+            for (const auto& [skill, caption] : shownAs)
+                EXPECT_EQ(desc.find(caption) != std::string::npos, skill == item->affectedSkill)
+                    << item->itemName << ": " << desc;
+        }
+}
+
 } // namespace

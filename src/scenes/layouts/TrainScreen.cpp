@@ -68,25 +68,26 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
         ++i;
     }
 
-    // Confirmation: the chosen skill, train or cancel.
-    kit::Panel confirm = kit::panel(root, "confirmTrainObj", 920, 520);
+    // Confirmation: the chosen skill, train or cancel, and the video training between them.
+    kit::Panel confirm = kit::panel(root, "confirmTrainObj", 920, 720);
     s->confirmTrainObj = confirm.root;
     Label* title = cardText(confirm.card, "confirmTitleText", "TRAIN?", 50, 120, kit::kTitle);
     title->bold = true;
     s->confirmTitleText = title;
     Label* costNote = cardText(confirm.card, "confirmCostText", "Costs " + cost + " energy, adds one level.",
-                               180, 80, kit::kBody);
+                               170, 80, kit::kBody);
     costNote->color = t.textDim;
     kit::Choices ch = kit::choices(confirm, "cancelTrain", "Cancel", "confirmTrain", "Train");
     bind(ch.cancel, [s] { s->cancelTrain(); });
     bind(ch.ok, [s] { s->confirmTrain(false); });
-    // The rewarded-video training (+2 for a watched video), reachable once a skill is chosen.
-    // It is there only while a video can be shown; it sits below the card, so the card reads
-    // the same with or without it.
-    Button* watchAd =
-        kit::button(confirm.root, "watchAdTraining",
-                    "Watch a video: +" + std::to_string(TrainScreen::kVideoTrainingGain) + " levels");
-    kit::centre(watchAd, 920, kit::kButtonHeight, 0, 520 / 2.0f + 40 + kit::kButtonHeight / 2);
+    // The rewarded-video training, inside the dialog and secondary to its Train: a video adds
+    // levels, not energy, so its caption says the training's cost still applies. It is there
+    // only while a video can be shown.
+    Button* watchAd = kit::button(confirm.card, "watchAdTraining",
+                                  "Video: +" + std::to_string(TrainScreen::kVideoTrainingGain) +
+                                      " levels for " + cost + " energy",
+                                  Style::Secondary);
+    kit::top(watchAd, 280, kit::kButtonHeight, kit::kMargin, kit::kMargin);
     watchAd->gameObject()->addComponent<RewardedAdsButton>()->reward =
         AdsHandler::Reward::EXTRA_SKILL_TRAINING;
     watchAd->gameObject()->setActive(false);
