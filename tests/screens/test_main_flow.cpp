@@ -49,7 +49,7 @@ TEST_F(MainFlow, EmptyNameIsRefusedAndOneSpaceIsAName) {
     expectText("MainScreen/playerNameText", " ");
 }
 
-TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25InOrderWithTheLeaguesPay) {
+TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25UpTheLadderWithTheLeaguesPay) {
     ASSERT_TRUE(d->type("NewGameScreen/nameInput", "Alex"));
     tap("NewGameScreen/startNewGame");
 
@@ -71,11 +71,15 @@ TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25InOrderWithTheLeaguesPa
         ASSERT_NE(team, nullptr) << text("TeamName");
         int li = leagueIndex(team);
         const League& league = *game().leagues[li];
-        // Lower difficulty first; within one difficulty, league order.
-        if (team->difficulty == lastDifficulty) {
-            EXPECT_GE(li, lastLeague) << team->teamName;
+        // Up the ladder: the lowest league first (the leagues are held top first), and within
+        // a league the weaker club first; each row shows its strength.
+        if (lastLeague >= 0) {
+            EXPECT_LE(li, lastLeague) << team->teamName;
         }
-        EXPECT_GE(team->difficulty, lastDifficulty) << team->teamName;
+        if (li == lastLeague) {
+            EXPECT_GE(team->difficulty, lastDifficulty) << team->teamName;
+        }
+        EXPECT_EQ(text("Strength"), "Strength " + std::to_string(team->difficulty));
         lastDifficulty = team->difficulty;
         lastLeague = li;
         // A starting footballer only hears from the two lowest leagues.
@@ -93,6 +97,8 @@ TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25InOrderWithTheLeaguesPa
     }
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(rows.size(), 8u);
+    // Which league is above which, bottom first.
+    expectText("ChooseTeamScreen/ladderText", "Leagues: Borough < County < Royal < Crown");
 
     // The pay shown on a row is the pay confirmed; cancelling lets another row be chosen.
     GameObject* second = rows[1];

@@ -8,6 +8,7 @@
 #include "screens/StatsScreen.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -58,7 +59,10 @@ TEST_F(NewCareerTest, ANewCareerIsOfferedByTheNewFootballersRanking) {
         auto clubs = offered();
         ASSERT_FALSE(clubs.empty());
         auto expected = game().getRandomTeamsOfDifficulty(Player().getPlayerRanking());
-        EXPECT_EQ(clubs, expected) << "the clubs of 20 to 25, as for a first career";
+        // The rows are sorted up the ladder; which clubs they are is the point here.
+        EXPECT_EQ(std::multiset<std::shared_ptr<Team>>(clubs.begin(), clubs.end()),
+                  std::multiset<std::shared_ptr<Team>>(expected.begin(), expected.end()))
+            << "the clubs of 20 to 25, as for a first career";
         tap("teamEntryHolder/*[0]");
         tap("confirmSelection");
         ASSERT_TRUE(d->visible("MainScreen"));
@@ -78,10 +82,15 @@ TEST_F(NewCareerTest, NoOfferListIsEverEmpty) {
     d->frames(1);
     auto clubs = offered();
     ASSERT_GE(clubs.size(), 2u);
-    EXPECT_EQ(clubs.front()->difficulty, strongest);
-    EXPECT_EQ(clubs.back(), game().currentTeam);
-    EXPECT_TRUE(rows().back()->find("CurrentClubText")->activeSelf());
-    EXPECT_FALSE(rows().front()->find("CurrentClubText")->activeSelf());
+    EXPECT_TRUE(
+        std::any_of(clubs.begin(), clubs.end(), [&](const auto& t) { return t->difficulty == strongest; }));
+    // Rows go up the ladder, so his club stands where its league and strength put it; it alone
+    // is marked.
+    const auto own = std::find(clubs.begin(), clubs.end(), game().currentTeam);
+    ASSERT_NE(own, clubs.end());
+    const auto shown = rows();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i]->find("CurrentClubText")->activeSelf(), clubs[i] == game().currentTeam) << i;
 }
 
 TEST_F(NewCareerTest, TappingAnotherRowWhileTheOfferIsOpenShowsThatOffer) {
