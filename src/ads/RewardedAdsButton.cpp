@@ -12,6 +12,11 @@ std::vector<Ref<RewardedAdsButton>>& buttons() {
     static std::vector<Ref<RewardedAdsButton>> all;
     return all;
 }
+// What the ad handler last said: a button wanted again shows only if a video can come.
+bool& canShowNow() {
+    static bool can = false;
+    return can;
+}
 } // namespace
 
 void RewardedAdsButton::awake() {
@@ -32,7 +37,17 @@ void RewardedAdsButton::ShowRewardedVideo() {
 }
 
 void RewardedAdsButton::offerAll(bool canShow) {
-    for (auto& ref : buttons())
-        if (RewardedAdsButton* b = ref.get(); b && b->gameObject()->activeSelf() != canShow)
-            b->gameObject()->setActive(canShow);
+    canShowNow() = canShow;
+    for (auto& ref : buttons()) {
+        RewardedAdsButton* b = ref.get();
+        if (!b) continue;
+        const bool on = canShow && b->wanted_;
+        if (b->gameObject()->activeSelf() != on) b->gameObject()->setActive(on);
+    }
+}
+
+void RewardedAdsButton::setWanted(bool want) {
+    wanted_ = want;
+    const bool on = want && canShowNow();
+    if (gameObject()->activeSelf() != on) gameObject()->setActive(on);
 }

@@ -21,4 +21,12 @@ public:
 
     // Switches every reward button of the running scene on or off.
     static void offerAll(bool canShow);
+
+    // A screen withdraws its button while the reward would add nothing (energy already full);
+    // the button is shown only when it is wanted and a video can be shown.
+    void setWanted(bool want);
+    bool wanted() const { return wanted_; }
+
+private:
+    bool wanted_ = true;
 };

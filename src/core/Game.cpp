@@ -2,7 +2,9 @@
 
 #include "core/CareerLimits.h"
 #include "core/SaverBase.h"
+#include "engine/Fonts.h"
 #include "engine/Log.h"
+#include "engine/Notice.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -126,6 +128,9 @@ void Game::generateLeagues() {
 void Game::loadGame(const GameSave& save) {
     static_cast<GameSave&>(*this) = save;
     resetNews();
+    // A name saved with letters no font here has (typed on another device) keeps them in the
+    // save, but they show as a replacement mark: the player is told why.
+    if (player && !Fonts::firstUndrawable(player->playerName).empty()) Notice::post(kUndrawableNameNotice);
     // Saved between the season's end and the contract: the offers come again.
     if (contractPending() && chooseTeamScreen) {
         if (Scene* sc = scene())

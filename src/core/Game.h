@@ -21,8 +21,13 @@ public:
     void wire(Wiring& w) const override;
     // --- the numbers of the rules, for the code and for every text that quotes them
     static constexpr int kClubsPerLeague = 12;
-    static constexpr float kDailyEnergy = 25;     // given back by every new day
-    static constexpr float kRewardEnergy = 50;    // a watched video
+    static constexpr float kDailyEnergy = 25;  // given back by every new day
+    static constexpr float kRewardEnergy = 50; // a watched video
+    // Told after loading a name with letters this device cannot draw.
+    static constexpr const char* kUndrawableNameNotice =
+        "Some letters of your name cannot be shown on this device; they appear as \xEF\xBF\xBD. Your saved "
+        "name is "
+        "kept as it is.";
     static constexpr float kTrainingEnergy = 50;  // one training costs it, and needs it
     static constexpr float kMatchEnergyGate = 70; // at or below it a match day warns first
     // The energy bar's colours: red below kEnergyLow, yellow below kEnergyHigh, green from it.

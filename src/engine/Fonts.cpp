@@ -155,12 +155,17 @@ int fallbackFor(uint32_t cp) {
     return found;
 }
 
-// Runs of one font each: -1 for the shipped font, else the fallback index. Letters no font has
-// stay with the shipped font (which draws its box; the text fields keep them out).
+// Runs of one font each: -1 for the shipped font, else the fallback index. A letter no font has
+// (a saved name from another device, say) is drawn as the replacement mark, never as a box.
 struct Segment {
     int font;
     std::string text;
 };
+
+// U+FFFD where the shipped font has it, else a question mark.
+const char* replacementMark(bool bold) {
+    return mainHas(0xFFFD, bold) ? "\xEF\xBF\xBD" : "?";
+}
 
 std::vector<Segment> segments(const std::string& utf8, bool bold) {
     std::vector<Segment> out;
@@ -168,12 +173,19 @@ std::vector<Segment> segments(const std::string& utf8, bool bold) {
         size_t start = i;
         uint32_t cp = next(utf8, i);
         int f = -1;
-        if (!mainHas(cp, bold)) {
+        bool replaced = false;
+        if (cp != '\n' && !mainHas(cp, bold)) {
             int fb = fallbackFor(cp);
-            if (fb >= 0) f = fb;
+            if (fb >= 0)
+                f = fb;
+            else
+                replaced = true;
         }
         if (out.empty() || out.back().font != f) out.push_back({f, {}});
-        out.back().text.append(utf8, start, i - start);
+        if (replaced)
+            out.back().text += replacementMark(bold);
+        else
+            out.back().text.append(utf8, start, i - start);
     }
     return out;
 }
@@ -280,7 +292,8 @@ SDL_Surface* renderText(const std::string& utf8, int px, bool bold, SDL_Color co
     if (!main) return nullptr;
     auto segs = segments(utf8, bold);
     // The common case draws exactly as before: one run of the shipped font.
-    if (segs.size() == 1 && segs[0].font < 0) return TTF_RenderUTF8_Blended(main, utf8.c_str(), color);
+    if (segs.size() == 1 && segs[0].font < 0)
+        return TTF_RenderUTF8_Blended(main, segs[0].text.c_str(), color);
     struct Piece {
         SDL_Surface* s;
         int ascent;

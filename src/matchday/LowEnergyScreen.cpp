@@ -1,12 +1,17 @@
 #include "matchday/LowEnergyScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "ads/RewardedAdsButton.h"
 #include "core/Game.h"
+#include "core/Player.h"
 #include "engine/Scene.h"
 #include "engine/Wiring.h"
 
 void LowEnergyScreen::wire(Wiring& w) const {
     w("game", game)("preGameScreen", preGameScreen)("titleText", titleText)("messageText", messageText)(
-        "closeButtonText", closeButtonText);
+        "closeButtonText", closeButtonText)("watchAdEnergy", energyVideo)("energyVideoText", energyVideoText);
 }
 
 namespace {
@@ -26,6 +31,12 @@ std::string LowEnergyScreen::trainingMessage(float energy) {
     return "A training needs " + std::to_string(whole(Game::kTrainingEnergy)) + " energy and you have " +
            std::to_string(whole(energy)) + ". Every new day gives back " +
            std::to_string(whole(Game::kDailyEnergy)) + ".";
+}
+
+int LowEnergyScreen::videoGain(float energy) {
+    // Rounded up: 99.5 shows as 99/100, and the video still brings it to 100.
+    const float room = Player::kMaxEnergy - energy;
+    return static_cast<int>(std::ceil(std::max(0.0f, std::min(Game::kRewardEnergy, room))));
 }
 
 void LowEnergyScreen::comeUp(Form f) {
@@ -63,12 +74,18 @@ void LowEnergyScreen::generateView() {
         break;
     case Form::Earn:
         titleText->text = "EARN ENERGY";
-        messageText->text = "You have " + std::to_string(whole(energy)) +
-                            " energy. Every new day gives back " + std::to_string(whole(Game::kDailyEnergy)) +
-                            ".";
+        messageText->text =
+            videoGain(energy) > 0
+                ? "You have " + std::to_string(whole(energy)) + " energy. Every new day gives back " +
+                      std::to_string(whole(Game::kDailyEnergy)) + "."
+                : "Your energy is full: a video would add nothing. Come back when you have used some.";
         closeButtonText->text = "Close";
         break;
     }
+    // The video is offered only for what it really adds.
+    const int gain = videoGain(energy);
+    if (energyVideoText) energyVideoText->text = "Watch a video: +" + std::to_string(gain) + " energy";
+    if (energyVideo) energyVideo->setWanted(gain > 0);
 }
 
 void LowEnergyScreen::close() {

@@ -4,6 +4,7 @@
 #include <string>
 
 class Game;
+class RewardedAdsButton;
 
 // The small overlay that offers energy for a rewarded video. Before a match it never blocks:
 // it stands over the main screen, and closing it (or a watched video) plays the match, the
@@ -21,11 +22,16 @@ public:
     // match closing it plays the match tired; before training it only informs.
     Ref<Label> messageText;
     Ref<Label> closeButtonText;
+    // The energy video's button and its caption, which says what it would add.
+    Ref<RewardedAdsButton> energyVideo;
+    Ref<Label> energyVideoText;
 
     enum class Form { BeforeMatch, Training, Earn };
 
     static std::string matchDayMessage(float energy);
     static std::string trainingMessage(float energy);
+    // What a watched video adds now: the reward up to full energy, 0 when full.
+    static int videoGain(float energy);
 
     // Over the main screen on a match day; the title reads "LOW ENERGY".
     void showBeforeMatch();

@@ -9,9 +9,9 @@
 
 void ChooseTeamScreen::wire(Wiring& w) const {
     w("game", game)("teamEntryTemplate", teamEntryTemplate)("teamEntryHolder", teamEntryHolder)(
-        "confirmObj", confirmObj)("teamNameConfirmText", teamNameConfirmText)("leagueNameConfirmText",
-                                                                              leagueNameConfirmText)(
-        "perGameConfirmText", perGameConfirmText)("perGoalConfirmText", perGoalConfirmText);
+        "confirmObj", confirmObj)("teamNameConfirmText", teamNameConfirmText)(
+        "leagueNameConfirmText", leagueNameConfirmText)("perGameConfirmText", perGameConfirmText)(
+        "perGoalConfirmText", perGoalConfirmText)("ladderText", ladderText);
 }
 
 namespace {
@@ -30,6 +30,18 @@ void ChooseTeamScreen::Show(const std::string& name) {
 void ChooseTeamScreen::Show() {
     isNewGame = false;
     Screen::Show();
+}
+
+std::string ChooseTeamScreen::ladder(const std::vector<std::shared_ptr<League>>& topFirst) {
+    std::string out;
+    for (auto it = topFirst.rbegin(); it != topFirst.rend(); ++it) {
+        if (!*it) continue;
+        // "Borough League" reads "Borough": the ladder names the step, not the word.
+        const std::string& name = (*it)->leagueName;
+        const std::string step = name.substr(0, name.find(' '));
+        out += (out.empty() ? "" : " < ") + (step.empty() ? name : step);
+    }
+    return out;
 }
 
 Player::Contract ChooseTeamScreen::makeContract(const std::shared_ptr<Team>& team, const League& league) {
@@ -57,6 +69,21 @@ void ChooseTeamScreen::generateView() {
     for (const auto& t : teams)
         offers.push_back(makeContract(t, *game->getLeague(t)));
 
+    // Shown up the ladder: by league from the bottom one, then by the club's strength, weakest
+    // first. Only the rows are sorted; the offers above were drawn in the clubs' own order.
+    auto leagueIndex = [this](const std::shared_ptr<Team>& t) {
+        const League* l = game->getLeague(t).get();
+        for (size_t i = 0; i < game->leagues.size(); ++i)
+            if (game->leagues[i].get() == l) return i;
+        return game->leagues.size();
+    };
+    std::stable_sort(offers.begin(), offers.end(), [&](const Player::Contract& a, const Player::Contract& b) {
+        const size_t la = leagueIndex(a.team), lb = leagueIndex(b.team);
+        if (la != lb) return la > lb; // the leagues are held top first
+        return a.team->difficulty < b.team->difficulty;
+    });
+    if (ladderText) ladderText->text = "Leagues: " + ladder(game->leagues);
+
     Ref<ChooseTeamScreen> self(this);
     for (const Player::Contract& offer : offers) {
         GameObject* row = teamEntryTemplate->instantiate(teamEntryHolder.get());
@@ -68,6 +95,8 @@ void ChooseTeamScreen::generateView() {
         Log::write("Team name " + offer.team->teamName);
         if (Label* l = row->findComponent<Label>("TeamName")) l->text = offer.team->teamName;
         if (Label* l = row->findComponent<Label>("LeagueName")) l->text = leagueName;
+        if (Label* l = row->findComponent<Label>("Strength"))
+            l->text = "Strength " + std::to_string(offer.team->difficulty);
         if (Label* l = row->findComponent<Label>("PerGame")) l->text = pay(offer.perGame, "game");
         if (Label* l = row->findComponent<Label>("PerGoal")) l->text = pay(offer.perGoal, "goal");
         // At a season's end the user's own club is marked among the offers.

@@ -14,7 +14,7 @@ class ChooseTeamScreen : public ScreenOf<ChooseTeamScreen> {
 public:
     void wire(Wiring& w) const override;
     Ref<Game> game;
-    // A row is itself a button with labels "TeamName", "LeagueName", "PerGame", "PerGoal".
+    // A row is itself a button with labels "TeamName", "LeagueName", "Strength", "PerGame", "PerGoal".
     Ref<GameObject> teamEntryTemplate;
     Ref<GameObject> teamEntryHolder;
     Ref<GameObject> confirmObj;
@@ -22,6 +22,8 @@ public:
     Ref<Label> leagueNameConfirmText;
     Ref<Label> perGameConfirmText;
     Ref<Label> perGoalConfirmText;
+    // Which league is above which, bottom first ("Borough < County < Royal < Crown").
+    Ref<Label> ladderText;
 
     Player::Contract chosenContract;
 
@@ -31,6 +33,8 @@ public:
     void Show() override;
     void generateView() override;
     static Player::Contract makeContract(const std::shared_ptr<Team>& team, const League& league);
+    // The leagues' short names from the bottom league up, joined by " < ".
+    static std::string ladder(const std::vector<std::shared_ptr<League>>& topFirst);
     void chooseTeam(const Player::Contract& contract, const std::string& leagueName);
     void confirmSelection();
     void cancelSelection();

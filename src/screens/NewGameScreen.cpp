@@ -30,10 +30,13 @@ void NewGameScreen::update(float) {
         refused = true;
     }
     if (refused && nameInput->text != textAtRefusal) refused = false;
+    // "Too short" stands in the hint's place and holds only while the field is empty and
+    // nothing newer happened there: a name typed or a letter refused takes its place.
+    if (nameTooShortText->activeSelf() && (!nameInput->text.empty() || refused))
+        nameTooShortText->setActive(false);
     std::string hint = refused ? "That letter cannot be shown in the game. Please use other letters."
                                : charactersLeft(static_cast<int>(InputField::codePoints(nameInput->text)),
                                                 nameInput->characterLimit);
-    // The too-short message stands in the same place and says what matters then.
     if (nameTooShortText->activeSelf()) hint.clear();
     if (nameHintText->text != hint) nameHintText->text = hint;
     if (nameHintText->gameObject()->activeSelf() == hint.empty())
@@ -49,6 +52,9 @@ void NewGameScreen::onEnable() {
 void NewGameScreen::startNewGame() {
     std::string name = nameInput->text;
     if (name.empty()) {
+        // The latest word: an earlier refusal no longer applies to an empty name.
+        refused = false;
+        textAtRefusal.clear();
         nameTooShortText->setActive(true);
         return;
     }

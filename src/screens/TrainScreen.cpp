@@ -1,5 +1,7 @@
 #include "screens/TrainScreen.h"
 
+#include "core/MatchModel.h"
+
 #include "core/Game.h"
 #include "core/LowEnergyScreenBase.h"
 #include "engine/Wiring.h"
@@ -60,6 +62,26 @@ void TrainScreen::generateView() {
         const int level = it != game->player->skills.end() ? it->second.level : 0;
         l->text = "LEVEL: " + std::to_string(level);
     }
+}
+
+std::string TrainScreen::skillEffect(Player::SkillName skill) {
+    using S = Player::SkillName;
+    switch (skill) {
+    case S::ShootingPower:
+        return "Faster shots in the mini-game";
+    case S::PassingPower:
+        return "Faster passes in the mini-game";
+    case S::Stamina:
+        // The match's energy cost falls to nothing at the first step of the stamina formula.
+        return "From level " + std::to_string(MatchModel::kStaminaBase + MatchModel::kStaminaStep) +
+               " a match costs no energy";
+    case S::Speed:
+        return "More own chances at your club's strength";
+    case S::Finesse:
+    case S::Strength:
+        break;
+    }
+    return "Counts only in your ranking";
 }
 
 void TrainScreen::choose(Player::SkillName skill) {

@@ -54,6 +54,10 @@ public:
     bool onBack() override;
 
     static std::string skillToString(Player::SkillName skill);
+    // One line on what the skill changes in this game, under its name.
+    static std::string skillEffect(Player::SkillName skill);
+    // Under the energy: what every level brings.
+    static constexpr const char* kRankingNote = "Every skill counts in your ranking for offers";
 
     // Levels one training adds, and one paid for with a watched video.
     static constexpr int kTrainingGain = 1;

@@ -59,3 +59,28 @@ TEST_F(FontsOpen, AMissingLetterComesFromAFallbackOrIsRefused) {
     SDL_FreeSurface(drawn);
     EXPECT_EQ(Fonts::firstUndrawable(std::string("Li ") + kLi), "");
 }
+
+// A letter no font has (a saved name from another device) is drawn as the replacement mark,
+// not as the shipped font's box, in the size measured and in the pixels.
+TEST_F(FontsOpen, ALetterNoFontHasIsDrawnAsTheReplacementMark) {
+    Fonts::useSystemFallback(false);
+    ASSERT_FALSE(Fonts::canDraw(kLiCode));
+    const std::string name = std::string("Li ") + kLi;
+    const std::string mark = Fonts::canDraw(0xFFFD) ? "Li \xEF\xBF\xBD" : "Li ?";
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* drawn = Fonts::renderText(name, 48, false, white);
+    SDL_Surface* replaced = Fonts::renderText(mark, 48, false, white);
+    SDL_Surface* box = TTF_RenderUTF8_Blended(Fonts::get(48, false), name.c_str(), white);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(alphaOf(drawn), alphaOf(replaced));
+    EXPECT_NE(alphaOf(drawn), alphaOf(box));
+    SDL_FreeSurface(drawn);
+    SDL_FreeSurface(replaced);
+    SDL_FreeSurface(box);
+    int w = 0, h = 0, mw = 0, mh = 0;
+    ASSERT_TRUE(Fonts::sizeText(name, 48, false, &w, &h));
+    ASSERT_TRUE(Fonts::sizeText(mark, 48, false, &mw, &mh));
+    EXPECT_EQ(w, mw);
+    // Line breaks stay line breaks.
+    EXPECT_EQ(Fonts::measure("A\nB", false, 48, false).lines, 2);
+}

@@ -28,6 +28,7 @@ TEST_F(IdleScreens, StillScreensLetTheWindowSleepAndAMatchOrAVideoKeepsItAwake) 
     EXPECT_TRUE(sleepsAfterSettling()) << "back on the main screen";
 
     // A rewarded video counts down by itself, and once it has ended the window may sleep.
+    player().energy = 60; // full energy is offered no video
     tap("MainScreen/EnergyPanel");
     std::string why;
     ASSERT_TRUE(d->until("LowEnergyScreen/watchAdEnergy", 5, &why)) << why;

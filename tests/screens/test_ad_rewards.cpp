@@ -74,10 +74,52 @@ TEST_F(AdRewards, AnInterstitialFollowsTheMatchOverTheResultsOnceOneIsReady) {
 
 TEST_F(AdRewards, NoVideoButtonIsShownBeforeAVideoHasLoaded) {
     startCareer();
+    player().energy = 60;
     tap("MainScreen/EnergyPanel");
     expectText("LowEnergyScreen/titleText", "EARN ENERGY");
     EXPECT_FALSE(d->visible("LowEnergyScreen/watchAdEnergy"));
     d->wait(2.1f);
     EXPECT_TRUE(d->visible("LowEnergyScreen/watchAdEnergy"));
+}
+// The energy video offers what it really adds, and nothing at full energy.
+TEST_F(AdRewards, TheEnergyVideoOffersOnlyWhatItAdds) {
+    struct Case {
+        float energy;
+        const char* caption; // null: no video offered
+    };
+    const Case cases[] = {
+        {100, nullptr},
+        {99.5f, "Watch a video: +1 energy"},
+        {75, "Watch a video: +25 energy"},
+        {50, "Watch a video: +50 energy"},
+        {0, "Watch a video: +50 energy"},
+    };
+    startCareer();
+    d->wait(2.1f); // a video has loaded
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.energy);
+        player().energy = c.energy;
+        tap("MainScreen/EnergyPanel");
+        expectText("LowEnergyScreen/titleText", "EARN ENERGY");
+        if (c.caption) {
+            EXPECT_TRUE(d->visible("LowEnergyScreen/watchAdEnergy"));
+            expectText("LowEnergyScreen/watchAdEnergy/energyVideoText", c.caption);
+        } else {
+            EXPECT_FALSE(d->visible("LowEnergyScreen/watchAdEnergy"));
+            d->wait(1); // the ad handler's next offers keep it away
+            EXPECT_FALSE(d->visible("LowEnergyScreen/watchAdEnergy"));
+        }
+        tap("LowEnergyScreen/Hide");
+    }
+    // A watched video that fills the energy leaves nothing more to offer.
+    player().energy = 70;
+    tap("MainScreen/EnergyPanel");
+    tap("LowEnergyScreen/watchAdEnergy");
+    d->wait(15.5f);
+    tap("AdOverlay/closeAd");
+    EXPECT_FLOAT_EQ(player().energy, 100);
+    tap("MainScreen/EnergyPanel");
+    d->wait(1);
+    EXPECT_FALSE(d->visible("LowEnergyScreen/watchAdEnergy"));
 }
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(MainFlow, EmptyNameIsRefusedAndOneSpaceIsAName) {
     expectText("MainScreen/playerNameText", " ");
 }
 
-TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25InOrderWithTheLeaguesPay) {
+TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25UpTheLadderWithTheLeaguesPay) {
     ASSERT_TRUE(d->type("NewGameScreen/nameInput", "Alex"));
     tap("NewGameScreen/startNewGame");
 
@@ -71,11 +71,15 @@ TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25InOrderWithTheLeaguesPa
         ASSERT_NE(team, nullptr) << text("TeamName");
         int li = leagueIndex(team);
         const League& league = *game().leagues[li];
-        // Lower difficulty first; within one difficulty, league order.
-        if (team->difficulty == lastDifficulty) {
-            EXPECT_GE(li, lastLeague) << team->teamName;
+        // Up the ladder: the lowest league first (the leagues are held top first), and within
+        // a league the weaker club first; each row shows its strength.
+        if (lastLeague >= 0) {
+            EXPECT_LE(li, lastLeague) << team->teamName;
         }
-        EXPECT_GE(team->difficulty, lastDifficulty) << team->teamName;
+        if (li == lastLeague) {
+            EXPECT_GE(team->difficulty, lastDifficulty) << team->teamName;
+        }
+        EXPECT_EQ(text("Strength"), "Strength " + std::to_string(team->difficulty));
         lastDifficulty = team->difficulty;
         lastLeague = li;
         // A starting footballer only hears from the two lowest leagues.
@@ -93,6 +97,8 @@ TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25InOrderWithTheLeaguesPa
     }
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(rows.size(), 8u);
+    // Which league is above which, bottom first.
+    expectText("ChooseTeamScreen/ladderText", "Leagues: Borough < County < Royal < Crown");
 
     // The pay shown on a row is the pay confirmed; cancelling lets another row be chosen.
     GameObject* second = rows[1];
@@ -106,6 +112,34 @@ TEST_F(MainFlow, FirstOffersAreTheClubsOfDifficulty20To25InOrderWithTheLeaguesPa
     tap("ChooseTeamScreen/confirmSelection");
     EXPECT_EQ(game().currentTeam->teamName, club);
     EXPECT_EQ("$" + std::to_string(player().contract.perGame) + " per game", perGame);
+}
+
+// The offer sheet stays open at the foot while the list goes on above it: the list scrolls its
+// last offer (at a season's end often the player's own club) clear of the sheet, by a finger.
+TEST_F(MainFlow, WithTheOfferSheetOpenTheLastOfferCanBeScrolledToAndTapped) {
+    ASSERT_TRUE(d->type("NewGameScreen/nameInput", "Alex"));
+    tap("NewGameScreen/startNewGame");
+    std::vector<GameObject*> rows;
+    for (auto& ch : d->find("ChooseTeamScreen/teamEntryHolder")->children())
+        if (ch->activeSelf() && !ch->pendingDestroy()) rows.push_back(ch.get());
+    ASSERT_GE(rows.size(), 5u) << "enough offers to reach under the sheet";
+    tap("ChooseTeamScreen/teamEntryHolder/*[0]");
+    ASSERT_TRUE(d->visible("ChooseTeamScreen/confirmObj"));
+    const std::string last = "ChooseTeamScreen/teamEntryHolder/*[" + std::to_string(rows.size() - 1) + "]";
+    std::string why;
+    EXPECT_FALSE(d->tap(last, &why)) << "the last offer starts under the sheet";
+    // Drag the list up by its top row, a little at a time, as far as it goes.
+    for (int drag = 0; drag < 6; ++drag) {
+        const Vec2 from = UISystem::rectOf(*d->find("ChooseTeamScreen/Hint")).center() + Vec2{0, 200};
+        d->press(from);
+        for (int step = 1; step <= 8; ++step)
+            d->move(from - Vec2{0, 100.0f * step});
+        d->release(from - Vec2{0, 800});
+    }
+    ASSERT_TRUE(d->visible("ChooseTeamScreen/confirmObj")) << "dragging leaves the sheet open";
+    ASSERT_TRUE(d->tap(last, &why)) << why;
+    expectText("ChooseTeamScreen/teamNameConfirmText",
+               rows.back()->find("TeamName")->getComponent<Label>()->text);
 }
 
 TEST_F(MainFlow, ConfirmingShowsTheMainScreenWithItsTexts) {

@@ -3,10 +3,12 @@
 #include "CareerScreensFixture.h"
 
 #include "engine/Fonts.h"
+#include "engine/Notice.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/StatsScreen.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -57,7 +59,10 @@ TEST_F(NewCareerTest, ANewCareerIsOfferedByTheNewFootballersRanking) {
         auto clubs = offered();
         ASSERT_FALSE(clubs.empty());
         auto expected = game().getRandomTeamsOfDifficulty(Player().getPlayerRanking());
-        EXPECT_EQ(clubs, expected) << "the clubs of 20 to 25, as for a first career";
+        // The rows are sorted up the ladder; which clubs they are is the point here.
+        EXPECT_EQ(std::multiset<std::shared_ptr<Team>>(clubs.begin(), clubs.end()),
+                  std::multiset<std::shared_ptr<Team>>(expected.begin(), expected.end()))
+            << "the clubs of 20 to 25, as for a first career";
         tap("teamEntryHolder/*[0]");
         tap("confirmSelection");
         ASSERT_TRUE(d->visible("MainScreen"));
@@ -77,10 +82,15 @@ TEST_F(NewCareerTest, NoOfferListIsEverEmpty) {
     d->frames(1);
     auto clubs = offered();
     ASSERT_GE(clubs.size(), 2u);
-    EXPECT_EQ(clubs.front()->difficulty, strongest);
-    EXPECT_EQ(clubs.back(), game().currentTeam);
-    EXPECT_TRUE(rows().back()->find("CurrentClubText")->activeSelf());
-    EXPECT_FALSE(rows().front()->find("CurrentClubText")->activeSelf());
+    EXPECT_TRUE(
+        std::any_of(clubs.begin(), clubs.end(), [&](const auto& t) { return t->difficulty == strongest; }));
+    // Rows go up the ladder, so his club stands where its league and strength put it; it alone
+    // is marked.
+    const auto own = std::find(clubs.begin(), clubs.end(), game().currentTeam);
+    ASSERT_NE(own, clubs.end());
+    const auto shown = rows();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i]->find("CurrentClubText")->activeSelf(), clubs[i] == game().currentTeam) << i;
 }
 
 TEST_F(NewCareerTest, TappingAnotherRowWhileTheOfferIsOpenShowsThatOffer) {
@@ -161,6 +171,69 @@ TEST_F(NewCareerTest, ALetterNoFontCanDrawIsRefusedWithAReasonNeverShownAsABox) 
     };
     tryName(false); // as on a machine without such a font
     tryName(true);  // as this machine is
+    Fonts::useSystemFallback(true);
+}
+
+// The name field shows the message that applies now: "too short" only while the field is empty
+// and nothing newer happened there; a refused letter or the length limit is never hidden by it.
+TEST_F(NewCareerTest, TheNameFieldShowsTheMessageThatAppliesNow) {
+    const std::string li = "\xE6\x9D\x8E"; // 李, refused without a fallback font
+    const std::string refusedText = "That letter cannot be shown in the game. Please use other letters.";
+    const std::string longest = "That is the longest a name can be (24 characters)";
+    struct Step {
+        const char* typed; // null: tap Start
+        bool tooShort;
+        std::string hint; // empty: none shown
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"too short, then a refused letter", {{nullptr, true, ""}, {"\xE6\x9D\x8E", false, refusedText}}},
+        {"too short, then the longest name",
+         {{nullptr, true, ""}, {"Alexander Maximiliansonsson", false, longest}}},
+        {"too short, then a short name", {{nullptr, true, ""}, {"Sam", false, ""}}},
+        {"a refused letter, then too short", {{"\xE6\x9D\x8E", false, refusedText}, {nullptr, true, ""}}},
+        {"too short, emptied again, too short again",
+         {{nullptr, true, ""}, {"S", false, ""}, {"", false, ""}, {nullptr, true, ""}}},
+    };
+    Fonts::useSystemFallback(false);
+    ASSERT_FALSE(Fonts::canDraw(0x674E)) << li;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        type("");
+        tap("NewGameScreen/nameInput"); // focus, so nothing stale is left
+        for (const Step& st : c.steps) {
+            SCOPED_TRACE(st.typed ? st.typed : "(Start)");
+            if (st.typed)
+                type(st.typed);
+            else
+                tap("NewGameScreen/startNewGame");
+            d->frames(1);
+            EXPECT_EQ(d->visible("NewGameScreen/nameTooShortText"), st.tooShort);
+            if (st.hint.empty())
+                EXPECT_FALSE(d->visible("NewGameScreen/nameHintText"));
+            else
+                expectText("NewGameScreen/nameHintText", st.hint);
+        }
+    }
+    Fonts::useSystemFallback(true);
+}
+
+// A name saved with letters this device cannot draw loads as saved, shows the replacement
+// mark rather than boxes, and the player is told.
+TEST_F(NewCareerTest, ASavedNameNoFontCanDrawLoadsAndThePlayerIsTold) {
+    startCareer("Li");
+    const std::string name = "Li \xE6\x9D\x8E";
+    player().playerName = name;
+    tap("MainScreen/nextDay"); // saved
+    Fonts::useSystemFallback(false);
+    d->restart();
+    ASSERT_TRUE(d->visible("MainScreen/nextDay"));
+    EXPECT_EQ(player().playerName, name) << "the saved name is kept";
+    EXPECT_EQ(Notice::lastPosted(), Game::kUndrawableNameNotice);
+    EXPECT_TRUE(d->visible("Notice/dismissNotice"));
     Fonts::useSystemFallback(true);
 }
 

@@ -202,7 +202,8 @@ TEST_F(SceneNames, EveryRowTemplateHasTheLabelsTheCodeReads) {
 
     auto* choose = component<ChooseTeamScreen>("ChooseTeamScreen");
     ASSERT_NE(choose, nullptr);
-    expectChildren(choose->teamEntryTemplate, "offer row", {"TeamName", "LeagueName", "PerGame", "PerGoal"});
+    expectChildren(choose->teamEntryTemplate, "offer row",
+                   {"TeamName", "LeagueName", "Strength", "PerGame", "PerGoal"});
     EXPECT_NE(choose->teamEntryTemplate->getComponent<Button>(), nullptr);
     // Templates stand beside their lists, never in them.
     EXPECT_NE(choose->teamEntryTemplate->parent(), choose->teamEntryHolder.get());

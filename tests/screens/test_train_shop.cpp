@@ -1,5 +1,6 @@
 #include "CareerScreensFixture.h"
 
+#include "core/MatchModel.h"
 #include "scenes/ShopCatalogue.h"
 #include "screens/ShopScreen.h"
 #include "screens/TrainScreen.h"
@@ -100,6 +101,23 @@ TEST_F(TrainingTest, TrainingSurvivesARestart) {
     EXPECT_FLOAT_EQ(player().energy, 50);
     expectText("MainScreen/energyText", "50/100");
     expectText("MainScreen/shootingPowerText", "LEVEL 24 <color=#00FF55>+0</color>");
+}
+
+// Each skill's line says what the game really does with it: the stamina level named is the one
+// from which a match costs nothing, and every skill moves the ranking that decides offers.
+TEST(SkillEffects, EachLineHoldsForTheGamesRules) {
+    const std::string stamina = TrainScreen::skillEffect(Player::SkillName::Stamina);
+    const int free = std::stoi(stamina.substr(stamina.find_first_of("0123456789")));
+    EXPECT_EQ(MatchModel::energyCost(free, 10), 0) << stamina;
+    EXPECT_GT(MatchModel::energyCost(free - 1, 10), 0) << stamina;
+    for (Player::SkillName s : Player::allSkills) {
+        SCOPED_TRACE(Player::skillNameText(s));
+        EXPECT_FALSE(TrainScreen::skillEffect(s).empty());
+        Player p;
+        const int before = p.getPlayerRanking();
+        p.skills[s].level += static_cast<int>(p.skills.size()); // one more on the mean
+        EXPECT_EQ(p.getPlayerRanking(), before + 1);
+    }
 }
 
 TEST(SkillNames, DisplayNames) {
@@ -288,6 +306,25 @@ TEST(ShopCatalogue, NoPurchaseOrderLowersABonus) {
             }
         }
     }
+}
+
+// Items only show a bonus beside a skill: each text names its points and the very skill the
+// main screen shows them beside, and no other skill.
+TEST(ShopCatalogue, EveryTextNamesTheBonusItShowsAndWhere) {
+    const std::map<Skill, std::string> shownAs = {
+        {Skill::ShootingPower, "Shooting"}, {Skill::PassingPower, "Passing"}, {Skill::Finesse, "Finesse"},
+        {Skill::Stamina, "Stamina"},        {Skill::Speed, "Speed"},          {Skill::Strength, "Strength"},
+    };
+    for (const auto& c : shopCatalogue())
+        for (const auto& item : c.items) {
+            const std::string& desc = item->desc;
+            EXPECT_NE(desc.find("+" + std::to_string(item->skillPoints) + " beside"), std::string::npos)
+                << desc;
+            EXPECT_NE(desc.find("Main screen"), std::string::npos) << desc;
+            for (const auto& [skill, caption] : shownAs)
+                EXPECT_EQ(desc.find(caption) != std::string::npos, skill == item->affectedSkill)
+                    << item->itemName << ": " << desc;
+        }
 }
 
 } // namespace

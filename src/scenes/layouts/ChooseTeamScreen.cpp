@@ -15,9 +15,13 @@ ChooseTeamScreen* buildChooseTeam(Scene& scene) {
     // list's end can scroll clear of it.
     constexpr float sheetH = 660;
     GameObject* holder = kit::scrollList(o, "teamEntryHolder", 16);
-    kit::column(o, 0, {kit::kMargin, kit::kHeaderHeight + 20, kit::kMargin, 0})
-        .add(hint, 80)
-        .space(20)
+    // Which league is above which, so the offers read as steps.
+    Label* ladder = kit::label(o, "ladderText", "", kit::kSmall, TextAlign::Center, t.accent);
+    s->ladderText = ladder;
+    kit::column(o, 0, {kit::kMargin, kit::kHeaderHeight + 10, kit::kMargin, 0})
+        .add(hint, 70)
+        .add(ladder, 60)
+        .space(10)
         .fill(holder->parent());
     holder->getComponent<VerticalList>()->paddingBottom = sheetH + 20;
     s->teamEntryHolder = holder;
@@ -30,12 +34,13 @@ ChooseTeamScreen* buildChooseTeam(Scene& scene) {
     mine->color = t.accent;
     mine->bold = true;
     mine->gameObject()->setActive(false);
+    Label* strength = kit::label(row, "Strength", "", kit::kSmall, TextAlign::Right, t.textDim);
     Label* perGame = kit::label(row, "PerGame", "", kit::kBody, TextAlign::Right, t.money);
     Label* perGoal = kit::label(row, "PerGoal", "", kit::kBody, TextAlign::Right, t.money);
-    // The club on the left, its pay on the right.
+    // The club on the left, its strength and pay on the right.
     kit::row(row, 20, {36, 0, 40, 0})
         .add(kit::column().space(18).add(name, 80).space(2).add(league, 60).add(mine, 50), 540)
-        .fill(kit::column().space(38).add(perGame, 66).space(12).add(perGoal, 66));
+        .fill(kit::column().space(14).add(strength, 56).space(6).add(perGame, 62).space(4).add(perGoal, 62));
     row->setActive(false);
     s->teamEntryTemplate = row;
 

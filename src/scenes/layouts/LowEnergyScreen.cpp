@@ -24,7 +24,10 @@ LowEnergyScreen* buildLowEnergy(Scene& scene) {
         kit::button(c, "watchAdEnergy",
                     "Watch a video: +" + std::to_string(static_cast<int>(Game::kRewardEnergy)) + " energy"),
         480, kit::kButtonHeight, 60, 60);
-    ad->gameObject()->addComponent<RewardedAdsButton>()->reward = AdsHandler::Reward::ENERGY;
+    s->energyVideo = ad->gameObject()->addComponent<RewardedAdsButton>();
+    s->energyVideo->reward = AdsHandler::Reward::ENERGY;
+    // Its caption says what a video adds now (up to full energy); at full energy it is withdrawn.
+    s->energyVideoText = caption(ad, "energyVideoText");
     ad->gameObject()->setActive(false);
     Button* close =
         kit::top(kit::button(c, "Hide", "Close", kit::Style::Secondary), 660, kit::kButtonHeight, 60, 60);

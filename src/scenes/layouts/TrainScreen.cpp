@@ -32,21 +32,27 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
 
     // Below the header and the energy, the skills share the room: a tall phone spreads them.
     kit::Line screen = kit::column(root, 20, {kit::kMargin, 0, kit::kMargin, 40});
-    screen.space(kit::kHeaderHeight).add(energy, 220);
+    Label* rankingNote =
+        kit::label(root, "rankingNote", TrainScreen::kRankingNote, kit::kSmall, TextAlign::Center, t.accent);
+    screen.space(kit::kHeaderHeight).add(energy, 220).add(rankingNote, 56);
 
     struct SkillRow {
+        Player::SkillName skill;
         const char* title;
         const char* button;
         Ref<Label>& level;
         void (TrainScreen::*train)();
     };
     SkillRow rows[] = {
-        {"SHOOTING POWER", "trainShoot", s->shootPowerText, &TrainScreen::trainShoot},
-        {"PASSING POWER", "trainPass", s->passPowerText, &TrainScreen::trainPass},
-        {"FINESSE", "trainFinesse", s->finesseText, &TrainScreen::trainFinesse},
-        {"STAMINA", "trainStamina", s->staminaText, &TrainScreen::trainStamina},
-        {"SPEED", "trainSpeed", s->speedText, &TrainScreen::trainSpeed},
-        {"STRENGTH", "trainStrength", s->strengthText, &TrainScreen::trainStrength},
+        {Player::SkillName::ShootingPower, "SHOOTING POWER", "trainShoot", s->shootPowerText,
+         &TrainScreen::trainShoot},
+        {Player::SkillName::PassingPower, "PASSING POWER", "trainPass", s->passPowerText,
+         &TrainScreen::trainPass},
+        {Player::SkillName::Finesse, "FINESSE", "trainFinesse", s->finesseText, &TrainScreen::trainFinesse},
+        {Player::SkillName::Stamina, "STAMINA", "trainStamina", s->staminaText, &TrainScreen::trainStamina},
+        {Player::SkillName::Speed, "SPEED", "trainSpeed", s->speedText, &TrainScreen::trainSpeed},
+        {Player::SkillName::Strength, "STRENGTH", "trainStrength", s->strengthText,
+         &TrainScreen::trainStrength},
     };
     const char* levelNames[] = {"shootPowerText", "passPowerText", "finesseText",
                                 "staminaText",    "speedText",     "strengthText"};
@@ -59,34 +65,43 @@ TrainScreen* buildTrain(Scene& scene, const gamedata::EnergyFills& fills) {
         level->color = t.good;
         r.level = level;
         Button* b = kit::button(card->gameObject(), r.button, "Train", Style::Secondary);
-        kit::row(card->gameObject(), 20, {40, 0, 25, 0})
-            .fill(kit::column().spring().add(title, 76).add(level, 70).spring())
-            .add(b, 300, kit::kButtonHeight);
+        // What the skill changes here, across the card under its name and button.
+        Label* effect = kit::label(card->gameObject(), "effectText", TrainScreen::skillEffect(r.skill),
+                                   kit::kSmall, TextAlign::Left, t.textDim);
+        kit::column(card->gameObject(), 0, {40, 0, 25, 0})
+            .spring()
+            .add(kit::row(20)
+                     .fill(kit::column().add(title, 64).add(level, 60))
+                     .add(b, 300, kit::kButtonHeight - 20),
+                 kit::kButtonHeight - 20)
+            .add(effect, 52)
+            .spring();
         screen.fill(card);
         auto fn = r.train;
         bind(b, [s, fn] { (s->*fn)(); });
         ++i;
     }
 
-    // Confirmation: the chosen skill, train or cancel.
-    kit::Panel confirm = kit::panel(root, "confirmTrainObj", 920, 520);
+    // Confirmation: the chosen skill, train or cancel, and the video training between them.
+    kit::Panel confirm = kit::panel(root, "confirmTrainObj", 920, 720);
     s->confirmTrainObj = confirm.root;
     Label* title = cardText(confirm.card, "confirmTitleText", "TRAIN?", 50, 120, kit::kTitle);
     title->bold = true;
     s->confirmTitleText = title;
     Label* costNote = cardText(confirm.card, "confirmCostText", "Costs " + cost + " energy, adds one level.",
-                               180, 80, kit::kBody);
+                               170, 80, kit::kBody);
     costNote->color = t.textDim;
     kit::Choices ch = kit::choices(confirm, "cancelTrain", "Cancel", "confirmTrain", "Train");
     bind(ch.cancel, [s] { s->cancelTrain(); });
     bind(ch.ok, [s] { s->confirmTrain(false); });
-    // The rewarded-video training (+2 for a watched video), reachable once a skill is chosen.
-    // It is there only while a video can be shown; it sits below the card, so the card reads
-    // the same with or without it.
-    Button* watchAd =
-        kit::button(confirm.root, "watchAdTraining",
-                    "Watch a video: +" + std::to_string(TrainScreen::kVideoTrainingGain) + " levels");
-    kit::centre(watchAd, 920, kit::kButtonHeight, 0, 520 / 2.0f + 40 + kit::kButtonHeight / 2);
+    // The rewarded-video training, inside the dialog and secondary to its Train: a video adds
+    // levels, not energy, so its caption says the training's cost still applies. It is there
+    // only while a video can be shown.
+    Button* watchAd = kit::button(confirm.card, "watchAdTraining",
+                                  "Video: +" + std::to_string(TrainScreen::kVideoTrainingGain) +
+                                      " levels for " + cost + " energy",
+                                  Style::Secondary);
+    kit::top(watchAd, 280, kit::kButtonHeight, kit::kMargin, kit::kMargin);
     watchAd->gameObject()->addComponent<RewardedAdsButton>()->reward =
         AdsHandler::Reward::EXTRA_SKILL_TRAINING;
     watchAd->gameObject()->setActive(false);
