@@ -11,16 +11,6 @@ bool plays(const League::Match& m, const std::shared_ptr<Team>& team) {
     return m.team1 == team || m.team2 == team;
 }
 
-std::string ordinal(int n) {
-    const int tens = n % 100, ones = n % 10;
-    const char* suffix = tens >= 11 && tens <= 13 ? "th"
-                         : ones == 1              ? "st"
-                         : ones == 2              ? "nd"
-                         : ones == 3              ? "rd"
-                                                  : "th";
-    return std::to_string(n) + suffix;
-}
-
 // The names as the main screen shows them beside the bars.
 const char* skillCaption(Player::SkillName s) {
     using S = Player::SkillName;
@@ -45,6 +35,16 @@ std::string plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 } // namespace
+
+std::string ordinal(int n) {
+    const int tens = n % 100, ones = n % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : ones == 1              ? "st"
+                         : ones == 2              ? "nd"
+                         : ones == 3              ? "rd"
+                                                  : "th";
+    return std::to_string(n) + suffix;
+}
 
 std::vector<Fixture> fixturesAhead(const League& league, const std::shared_ptr<Team>& team, int today,
                                    int count) {

@@ -34,6 +34,9 @@ MatchCount matchCount(const League& league, const std::shared_ptr<Team>& team, i
 // it is the bottom league.
 std::string seasonAim(bool topLeague, bool bottomLeague, int promoted, int relegated);
 
+// A place as the screens say it: "1st", "2nd", "11th", "23rd".
+std::string ordinal(int n);
+
 // What the news line compares: the career at the start of a day.
 struct Snapshot {
     bool valid = false;

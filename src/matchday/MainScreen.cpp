@@ -127,8 +127,7 @@ void MainScreen::generateView() {
         bool played = false;
         for (const auto& t : league->teams)
             played = played || t->gamesPlayed > 0;
-        if (played)
-            calendar += " \u00B7 " + EndOfSeasonScreen::ordinal(league->positionOf(game->currentTeam));
+        if (played) calendar += " \u00B7 " + glance::ordinal(league->positionOf(game->currentTeam));
     }
     setText(calendarText, calendar);
 

@@ -1,6 +1,7 @@
 #include "matchday/PostGameScreen.h"
 
 #include "core/Game.h"
+#include "core/Glance.h"
 #include "engine/Wiring.h"
 #include "screens/TableScreen.h"
 
@@ -78,23 +79,13 @@ void PostGameScreen::generateView(const League::Match&, int score1, int score2) 
     game->advanceDay();
 }
 
-std::string PostGameScreen::ordinal(int n) {
-    const int tens = n % 100, ones = n % 10;
-    const char* suffix = tens >= 11 && tens <= 13 ? "th"
-                         : ones == 1              ? "st"
-                         : ones == 2              ? "nd"
-                         : ones == 3              ? "rd"
-                                                  : "th";
-    return std::to_string(n) + suffix;
-}
-
 std::string PostGameScreen::moveLine(int before, int after) {
     if (after <= 0) return "";
-    if (before <= 0) return ordinal(after) + " in the table";
-    if (before == after) return ordinal(after) + ", no change";
+    if (before <= 0) return glance::ordinal(after) + " in the table";
+    if (before == after) return glance::ordinal(after) + ", no change";
     const int gained = before - after;
-    return ordinal(before) + " \u2192 " + ordinal(after) + " " + (gained > 0 ? "\u25B2" : "\u25BC") +
-           std::to_string(gained > 0 ? gained : -gained);
+    return glance::ordinal(before) + " \u2192 " + glance::ordinal(after) + " " +
+           (gained > 0 ? "\u25B2" : "\u25BC") + std::to_string(gained > 0 ? gained : -gained);
 }
 
 void PostGameScreen::showTable() {

@@ -42,8 +42,6 @@ public:
     // The forward button: the table in its after-match form.
     void showTable();
 
-    // "1st", "2nd", "3rd", "4th", "11th", "22nd".
-    static std::string ordinal(int n);
     // "10th → 7th ▲3", "7th → 9th ▼2", "7th, no change"; "5th in the table" without a place
     // before (the season's first day, where every club stands level).
     static std::string moveLine(int before, int after);

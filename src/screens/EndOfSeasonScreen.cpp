@@ -1,6 +1,7 @@
 #include "screens/EndOfSeasonScreen.h"
 
 #include "core/Game.h"
+#include "core/Glance.h"
 #include "engine/Log.h"
 #include "engine/Wiring.h"
 #include "screens/ChooseTeamScreen.h"
@@ -11,11 +12,6 @@ void EndOfSeasonScreen::wire(Wiring& w) const {
     w("game", game)("chooseTeamScreen", chooseTeamScreen)("leagueNameText", leagueNameText)(
         "champText", champText)("teamPositionText", teamPositionText)("topScorerText", topScorerText)(
         "playerStatsText", playerStatsText);
-}
-
-std::string EndOfSeasonScreen::ordinal(int position) {
-    const char* suffix = position == 1 ? "st" : position == 2 ? "nd" : position == 3 ? "rd" : "th";
-    return std::to_string(position) + suffix;
 }
 
 void EndOfSeasonScreen::generateView() {
@@ -30,8 +26,8 @@ void EndOfSeasonScreen::generateView() {
     const Game::SeasonOutcome outcome = game->seasonOutcome();
     const int position = outcome.position;
     // "in the Borough League", never "in Borough League league".
-    const std::string start = game->currentTeam->teamName + " finished " + ordinal(position) + " in " +
-                              League::inSentence(leagueName);
+    const std::string start = game->currentTeam->teamName + " finished " + glance::ordinal(position) +
+                              " in " + League::inSentence(leagueName);
     std::string sentence = start + ".";
     if (outcome.champion) champText->setActive(true);
     if (position >= 1 && position <= Game::kPromotedPlaces)

@@ -26,7 +26,4 @@ public:
     void advance();
     // The season is over: its only way is on.
     bool onBack() override { return false; }
-
-    // 1st, 2nd, 3rd, 4th ... 12th.
-    static std::string ordinal(int position);
 };

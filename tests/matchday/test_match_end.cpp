@@ -1,6 +1,7 @@
 // The final whistle and the results screen: the result in the counters, the pay, the energy,
 // the rows and their colours, the day that closes, and what a closed app keeps.
 #include "MatchFixture.h"
+#include "core/Glance.h"
 
 #include "matchday/MainScreen.h"
 #include "scenes/ScriptState.h"
@@ -86,7 +87,7 @@ TEST_F(MatchEnd, TheFinalWhistleBooksTheResultPaysTheGameAndTakesTheEnergy) {
         // The place before the day and after all its results; none before the season's first.
         const int after = game().currentLeague->positionOf(game().currentTeam);
         expectText("PostGameScreen/moveText", hadPlayed ? PostGameScreen::moveLine(before, after)
-                                                        : PostGameScreen::ordinal(after) + " in the table");
+                                                        : glance::ordinal(after) + " in the table");
         ASSERT_TRUE(d->visible("PostGameScreen/showTable"));
         EXPECT_FALSE(d->visible("MatchScreen"));
         expectText("PostGameScreen/leagueNameText", game().currentLeague->leagueName);
