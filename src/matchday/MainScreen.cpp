@@ -5,6 +5,7 @@
 #include "engine/Wiring.h"
 #include "matchday/LowEnergyScreen.h"
 #include "screens/EndOfSeasonScreen.h"
+#include "screens/FirstHints.h"
 #include "screens/TableScreen.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void MainScreen::wire(Wiring& w) const {
         "staminaBonusBar", staminaBonusBar)("speedBonusBar", speedBonusBar)(
         "strengthBonusBar", strengthBonusBar)("matchText", matchText)("nextVenueText", nextVenueText)(
         "formText", formText)("aimText", aimText)("newsText", newsText)("fixtureText2", fixtureText2)(
-        "fixtureWhen2", fixtureWhen2)("fixtureText3", fixtureText3)("fixtureWhen3", fixtureWhen3);
+        "fixtureWhen2", fixtureWhen2)("fixtureText3", fixtureText3)("fixtureWhen3", fixtureWhen3)("hintText", hintText)("hintCard", hintCard);
 }
 
 namespace {
@@ -69,7 +70,8 @@ std::string MainScreen::energyFillFor(float energy) const {
 }
 
 unsigned long long MainScreen::viewStamp() const {
-    return game ? game->changes() : 0;
+    // The hints change apart from the career (done on another screen, or asked for again).
+    return (game ? game->changes() : 0) * 4099 + firstHints::revision();
 }
 
 void MainScreen::generateView() {
@@ -185,6 +187,13 @@ void MainScreen::generateView() {
     }
     // Nothing moved: no line.
     setText(newsText, game->news());
+
+    const std::string hint = firstHints::line();
+    setText(hintText, hint);
+    const bool shown = !hint.empty();
+    hintCard->setActive(shown);
+    if (shown != hintPlaced && placeHint) placeHint(shown);
+    hintPlaced = shown;
 }
 
 void MainScreen::showLeagueScreen() {
@@ -234,4 +243,5 @@ void MainScreen::nextDay() {
     league.simulateTodaysGames(game->day);
     // The screen follows the new day by itself (viewStamp).
     game->advanceDay();
+    firstHints::done(firstHints::Step::NextDay);
 }

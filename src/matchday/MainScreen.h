@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Screen.h"
 
+#include <functional>
 #include <string>
 
 class Game;
@@ -71,6 +72,13 @@ public:
     Ref<Label> nextVenueText;
     // The two fixtures after the next one (opponent; home or away and the days to it).
     Ref<Label> fixtureText2, fixtureWhen2, fixtureText3, fixtureWhen3;
+
+    // The first career's hint (empty once its steps are done) and the banner it stands on.
+    Ref<Label> hintText;
+    Ref<GameObject> hintCard;
+    // Lays the screen out with or without the hint's banner (the skills take its room).
+    std::function<void(bool)> placeHint;
+    bool hintPlaced = true;
 
     void generateView() override;
     unsigned long long viewStamp() const override;

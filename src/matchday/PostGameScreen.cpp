@@ -1,5 +1,5 @@
 #include "matchday/PostGameScreen.h"
-
+#include "screens/FirstHints.h"
 #include "core/Game.h"
 #include "core/Glance.h"
 #include "engine/Wiring.h"
@@ -77,6 +77,9 @@ void PostGameScreen::generateView(const League::Match&, int score1, int score2) 
     if (moveText) moveText->text = moveLine(positionBefore, league.positionOf(game->currentTeam));
     positionBefore = 0;
     game->advanceDay();
+    // A match day is a day gone by too.
+    firstHints::done(firstHints::Step::Play);
+    firstHints::done(firstHints::Step::NextDay);
 }
 
 std::string PostGameScreen::moveLine(int before, int after) {

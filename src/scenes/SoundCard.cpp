@@ -3,7 +3,7 @@
 #include "scenes/Kit.h"
 #include "screens/SoundSwitch.h"
 
-GameObject* buildSoundCard(GameObject* parent, float top) {
+GameObject* buildSoundCard(GameObject* parent, float top, Button** hints) {
     const kit::Theme& t = kit::theme();
     Image* card = kit::card(parent, "soundCard", 32);
     kit::top(card, top, 330, kit::kMargin, kit::kMargin);
@@ -19,8 +19,14 @@ GameObject* buildSoundCard(GameObject* parent, float top) {
     note->wrap = true;
     note->color = t.textDim;
     // The title and its switch on one line, the note below.
+    kit::Line line = kit::row().fill(title);
+    if (hints) {
+        *hints = kit::button(c, "showHints", "Hints", kit::Style::Secondary);
+        line.add(*hints, 250).space(24);
+    }
+    line.add(toggle, 300);
     kit::column(c, 15, {48, 30, 48, 20})
-        .add(kit::row().fill(title).add(toggle, 300), kit::kButtonHeight)
+        .add(line, kit::kButtonHeight)
         .fill(note);
     return c;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/Wiring.h"
+#include "screens/FirstHints.h"
 
 void SettingsScreen::wire(Wiring& w) const {
     w("game", game)("confirmStartNewGameObj", confirmStartNewGameObj);
@@ -33,5 +34,10 @@ bool SettingsScreen::onBack() {
 }
 
 void SettingsScreen::pressBack() {
+    goBack();
+}
+
+void SettingsScreen::showHints() {
+    firstHints::showAgain();
     goBack();
 }

@@ -16,6 +16,8 @@ public:
     void confirmStartNewGame();
     void cancelStartNewGame();
     void pressBack();
+    // The first career's hints from the first again; back to the main screen, where they show.
+    void showHints();
     // Closes the confirmation, else leaves the screen.
     bool onBack() override;
 };

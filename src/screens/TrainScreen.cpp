@@ -1,5 +1,5 @@
 #include "screens/TrainScreen.h"
-
+#include "screens/FirstHints.h"
 #include "core/MatchModel.h"
 
 #include "core/Game.h"
@@ -123,6 +123,7 @@ void TrainScreen::confirmTrain(bool withAds) {
     trainingResultObj->setActive(true);
     confirmTrainObj->setActive(false);
     game->trainSkill(trainSkill, gain);
+    firstHints::done(firstHints::Step::Train);
     const auto it = game->player->skills.find(trainSkill);
     trainingLevelText->text =
         "Now at level " + std::to_string(it != game->player->skills.end() ? it->second.level : 0);

@@ -169,24 +169,38 @@ MainScreen* buildMain(Scene& scene, const gamedata::EnergyFills& fills) {
         bind(b, s, n.op);
     }
     Button* day = kit::button(o, "nextDay", "NEXT DAY");
-    // Top to bottom: who, when, energy; the skills take what is left; the ways on and the
-    // day's button at the foot, within thumb reach.
-    kit::column(o, 0, {kit::kMargin, 36, kit::kMargin, 36})
-        .add(who, 320)
-        .space(4)
-        .add(kit::row(16).space(8).fill(s->calendarText.get()).add(s->matchText.get(), 400).space(8), 64)
-        .space(4)
-        .add(season, 176)
-        .space(10)
-        .add(energy, 170)
-        .space(10)
-        .fill(skills)
-        .space(10)
-        .add(kit::row(24).add(pay, 370).fill(next), 292)
-        .space(14)
-        .add(navRow, 132)
-        .space(18)
-        .add(day, 160);
+    // The first career's hint: a banner above the ways on, pointing at the control to tap.
+    Image* hint = kit::card(o, "hintCard", 20);
+    hint->color = t.panelDark;
+    s->hintCard = hint->gameObject();
+    s->hintText = kit::label(hint->gameObject(), "hintText", "", kit::kSmall, TextAlign::Left, t.accent);
+    s->hintText->bold = true;
+    kit::column(hint->gameObject(), 0, {28, 0, 28, 0}).fill(s->hintText.get());
+    // Top to bottom: who, when, energy; the skills take what is left (less the hint while it
+    // shows); the ways on and the day's button at the foot, within thumb reach.
+    const kit::Line navLine = navRow;
+    s->placeHint = [o, who, s, season, energy, skills, pay, next, navLine, day, hint](bool shown) {
+        kit::Line main = kit::column(o, 0, {kit::kMargin, 36, kit::kMargin, 36});
+        main.add(who, 320)
+            .space(4)
+            .add(kit::row(16).space(8).fill(s->calendarText.get()).add(s->matchText.get(), 400).space(8), 64)
+            .space(4)
+            .add(season, 176)
+            .space(10)
+            .add(energy, 170)
+            .space(10)
+            .fill(skills)
+            .space(shown ? 8 : 10);
+        // While the hint shows, the foot closes up a little (taps stay >= 126 px) so the skill
+        // rows keep their height at 9:16.
+        if (shown) main.add(hint, 64).space(8);
+        main.add(kit::row(24).add(pay, 370).fill(next), 292)
+            .space(shown ? 10 : 14)
+            .add(navLine, shown ? 126 : 132)
+            .space(shown ? 10 : 18)
+            .add(day, shown ? 150 : 160);
+    };
+    s->placeHint(true);
     Label* dayText = caption(day, "nextButtonText");
     dayText->fontSize = kit::kTitle;
     s->nextButtonText = dayText;

@@ -25,7 +25,9 @@ SettingsScreen* buildSettings(Scene& scene, CareerTransfer** transfer) {
     kit::top(start, 280, kit::kButtonHeight, 48, 48);
     bind(start, [s] { s->checkStartNewGame(); });
     // Below the career: the sound switch, then the career as a file.
-    buildSoundCard(root, kit::kHeaderHeight + 40 + 470 + 30);
+    Button* hints = nullptr;
+    buildSoundCard(root, kit::kHeaderHeight + 40 + 470 + 30, &hints);
+    bind(hints, [s] { s->showHints(); });
     *transfer = buildCareerTransfer(root, kit::kHeaderHeight + 40 + 470 + 30 + 330 + 30);
 
     kit::Panel confirm = kit::panel(root, "confirmStartNewGameObj", 940, 640);
