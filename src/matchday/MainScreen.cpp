@@ -26,11 +26,12 @@ void MainScreen::wire(Wiring& w) const {
         "calendarText", calendarText)("shootingPowerBar", shootingPowerBar)(
         "passingPowerBar", passingPowerBar)("finesseBar", finesseBar)("staminaBar", staminaBar)(
         "speedBar", speedBar)("strengthBar", strengthBar)("shootingPowerBonusBar", shootingPowerBonusBar)(
-        "passingPowerBonusBar", passingPowerBonusBar)("finesseBonusBar", finesseBonusBar)(
-        "staminaBonusBar", staminaBonusBar)("speedBonusBar", speedBonusBar)(
-        "strengthBonusBar", strengthBonusBar)("matchText", matchText)("nextVenueText", nextVenueText)(
-        "formText", formText)("aimText", aimText)("newsText", newsText)("fixtureText2", fixtureText2)(
-        "fixtureWhen2", fixtureWhen2)("fixtureText3", fixtureText3)("fixtureWhen3", fixtureWhen3)("hintText", hintText)("hintCard", hintCard);
+        "passingPowerBonusBar", passingPowerBonusBar)("finesseBonusBar", finesseBonusBar)("staminaBonusBar",
+                                                                                          staminaBonusBar)(
+        "speedBonusBar", speedBonusBar)("strengthBonusBar", strengthBonusBar)("matchText", matchText)(
+        "nextVenueText", nextVenueText)("formText", formText)("aimText", aimText)("newsText", newsText)(
+        "fixtureText2", fixtureText2)("fixtureWhen2", fixtureWhen2)("fixtureText3", fixtureText3)(
+        "fixtureWhen3", fixtureWhen3)("hintText", hintText)("hintCard", hintCard);
 }
 
 namespace {

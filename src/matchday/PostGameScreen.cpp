@@ -1,8 +1,8 @@
 #include "matchday/PostGameScreen.h"
-#include "screens/FirstHints.h"
 #include "core/Game.h"
 #include "core/Glance.h"
 #include "engine/Wiring.h"
+#include "screens/FirstHints.h"
 #include "screens/TableScreen.h"
 
 #include <tuple>

@@ -21,12 +21,10 @@ GameObject* buildSoundCard(GameObject* parent, float top, Button** hints) {
     // The title and its switch on one line, the note below.
     kit::Line line = kit::row().fill(title);
     if (hints) {
-        *hints = kit::button(c, "showHints", "Hints", kit::Style::Secondary);
-        line.add(*hints, 250).space(24);
+        *hints = kit::button(c, "showHints", "Show tips", kit::Style::Secondary);
+        line.add(*hints, 290).space(20);
     }
     line.add(toggle, 300);
-    kit::column(c, 15, {48, 30, 48, 20})
-        .add(line, kit::kButtonHeight)
-        .fill(note);
+    kit::column(c, 15, {48, 30, 48, 20}).add(line, kit::kButtonHeight).fill(note);
     return c;
 }

@@ -1,6 +1,6 @@
 #include "screens/TrainScreen.h"
-#include "screens/FirstHints.h"
 #include "core/MatchModel.h"
+#include "screens/FirstHints.h"
 
 #include "core/Game.h"
 #include "core/LowEnergyScreenBase.h"
