@@ -5,9 +5,14 @@
 // the clock controls stood) is seen as it is shown: without the siblings it overlaps; with
 // `keepBackdrops`, a sibling image that covers it stays as what it is seen on (the look test
 // needs its colour; the bounds test hides it, as the consent answers replace the notice).
+#include "engine/Driver.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -79,4 +84,24 @@ inline void walk(Scene& scene, bool keepBackdrops, const Visit& visit) {
 }
 
 // The main scene as a long career has it: long names, every screen filled.
+// Starts every registered scene in a data directory of its own under dir and hands its driver
+// to visit. A start-up scene hands over to another one: each scene landed in is visited once.
+// Answers the names of the scenes visited.
+inline std::vector<std::string> eachScene(const std::string& dir, const std::function<void(Driver&)>& visit) {
+    std::vector<std::string> walked;
+    for (const std::string& name : Engine::sceneNames()) {
+        SCOPED_TRACE(name);
+        std::string data = dir;
+        data.append("/").append(name);
+        Driver d(data, 1, name);
+        d.start();
+        EXPECT_NE(d.scene(), nullptr);
+        if (!d.scene()) continue;
+        if (std::find(walked.begin(), walked.end(), d.scene()->name()) != walked.end()) continue;
+        walked.push_back(d.scene()->name());
+        visit(d);
+    }
+    return walked;
+}
+
 } // namespace screenstates

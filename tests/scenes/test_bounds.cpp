@@ -148,18 +148,11 @@ TEST_P(Bounds, EveryObjectInsideItsParentAndNoControlsOverlap) {
     ASSERT_FLOAT_EQ(canvasHeight(), GetParam().canvasHeight);
     Walk walk;
     walk.canvas = {0, 0, kRefWidth, canvasHeight()};
-    std::vector<std::string> walked;
-    for (const std::string& name : Engine::sceneNames()) {
-        SCOPED_TRACE(name);
-        Driver d(dir + "/" + name, 1, name);
-        d.start();
-        ASSERT_NE(d.scene(), nullptr);
-        if (std::find(walked.begin(), walked.end(), d.scene()->name()) != walked.end()) continue;
-        walked.push_back(d.scene()->name());
+    screenstates::eachScene(dir, [&](Driver& d) {
         signAndShowAll(d);
         screenstates::walk(*d.scene(), false,
                            [&](GameObject& root, const std::string& state) { walk.check(root, state); });
-    }
+    });
     std::string all;
     for (const auto& f : walk.failures)
         all += "  " + f + "\n";

@@ -253,18 +253,10 @@ protected:
 
 TEST_F(Look, EveryTextReadsAndEveryControlStandsOut) {
     Walk walk;
-    std::vector<std::string> walked;
-    for (const std::string& name : Engine::sceneNames()) {
-        SCOPED_TRACE(name);
-        Driver d(dir + "/" + name, 1, name);
-        d.start();
-        ASSERT_NE(d.scene(), nullptr);
-        // A start-up scene hands over to another one: walk each scene once.
-        if (std::find(walked.begin(), walked.end(), d.scene()->name()) != walked.end()) continue;
-        walked.push_back(d.scene()->name());
+    const std::vector<std::string> walked = screenstates::eachScene(dir, [&](Driver& d) {
         fillCareer(d);
         walk.scene(*d.scene());
-    }
+    });
     EXPECT_GE(walked.size(), 2u);
     std::cout << "walked " << walked.size() << " scenes, " << walk.states << " states, " << walk.texts
               << " texts\n";
