@@ -57,9 +57,37 @@ public:
         int assists = 0;
         std::string teamName;
         std::string leagueName;
+        // The season's totals, added to as each match is recorded; 0 in files from before records.
+        int apps = 0;
+        int shots = 0;
+        int shotsScored = 0;
+        int passes = 0;
+        int passesCompleted = 0;
+        // The club's final place (1 = top); 0 while the season runs or when not known.
+        int place = 0;
+        // The footballer's ranking when the season ended; 0 while it runs or when not known.
+        int ranking = 0;
 
         void addGoal();
         void addAssist();
+    };
+
+    // One match of the current season, as he played it.
+    struct MatchRecord {
+        int day = 0;
+        std::string opponent;
+        bool home = true;
+        int scoreFor = 0;
+        int scoreAgainst = 0;
+        int goals = 0;
+        int assists = 0;
+        int shots = 0;
+        int shotsScored = 0;
+        int passes = 0;
+        int passesCompleted = 0;
+        int pay = 0;
+        // His club's place in the table once the match day was played (1 = top); 0 if not known.
+        int place = 0;
     };
 
     // Six skills at level 23, age 17, salary 50, energy 100, no money, an empty contract.
@@ -76,6 +104,8 @@ public:
     int money = 0;
     std::vector<std::shared_ptr<Stats>> seasonStats;
     std::vector<std::shared_ptr<Item>> ownedItems;
+    // The current season's matches in the order played; emptied when a new season starts.
+    std::vector<MatchRecord> matchLog;
 
     // Books the goal in the running career's current season entry and pays perGoal.
     void scoredGoal();
