@@ -54,6 +54,9 @@ public:
     virtual void requestPermissions(PermissionListener* listener) = 0;
     virtual void setTestMode(bool on) = 0;
     virtual void initialise(const std::string& appKey, int kinds, bool consent) = 0;
+    // The user answered the consent question again: the ads chosen from now on follow it, and
+    // what is loaded stays loaded.
+    virtual void updateConsent(bool consent) = 0;
     virtual void setBannerListener(BannerListener* listener) = 0;
     virtual void setRewardedVideoListener(RewardedVideoListener* listener) = 0;
 

@@ -8,6 +8,7 @@ public:
     void requestPermissions(PermissionListener*) override {}
     void setTestMode(bool) override {}
     void initialise(const std::string&, int, bool) override {}
+    void updateConsent(bool) override {}
     void setBannerListener(BannerListener*) override {}
     void setRewardedVideoListener(RewardedVideoListener*) override {}
     bool isLoaded(int) override { return false; }

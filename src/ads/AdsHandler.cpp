@@ -38,14 +38,28 @@ void AdsHandler::onDestroy() {
     AdSdk::get().setRewardedVideoListener(nullptr);
 }
 
+namespace {
+// Only an explicit yes counts; absent, 0 or anything else is no.
+bool storedConsent() {
+    return Prefs::getInt("result_gdpr_sdk") == 1;
+}
+} // namespace
+
 void AdsHandler::Init() {
     AdSdk& sdk = AdSdk::get();
     sdk.setTestMode(false);
-    const bool consent = Prefs::getInt("result_gdpr_sdk") == 1;
+    const bool consent = storedConsent();
     sdk.initialise(appKey, kInitKinds, consent);
     sdk.setBannerListener(this);
     sdk.setRewardedVideoListener(this);
     Log::write(std::string("advertising SDK initialised, personalised ads: ") + (consent ? "yes" : "no"));
+}
+
+void AdsHandler::updateConsent() {
+    if (!registered()) return;
+    const bool consent = storedConsent();
+    AdSdk::get().updateConsent(consent);
+    Log::write(std::string("advertising consent changed, personalised ads: ") + (consent ? "yes" : "no"));
 }
 
 void AdsHandler::update(float) {

@@ -31,8 +31,11 @@ public:
     bool wantsFrames() const override;
     void onApplicationFocus(bool focused) override;
 
-    // Reads the stored consent (once: a change counts from the next start of the app).
+    // Initialises the SDK with the stored consent.
     void Init();
+    // The consent question was answered again (from Settings): the SDK follows the stored
+    // answer at once, without a new start, so ads already loaded are not thrown away.
+    void updateConsent();
     // After a match: shown only when a full interstitial is ready, else the next one is asked for.
     void showInterstitial();
     // Remembers the reward before knowing whether a video can be shown.

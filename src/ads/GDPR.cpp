@@ -1,5 +1,6 @@
 #include "ads/GDPR.h"
 
+#include "ads/AdsHandler.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -14,9 +15,18 @@ void GDPR::start() {
     mainText->text = notice();
 }
 
+void GDPR::generateView() {
+    mainText->text = notice();
+    mainPanel->setActive(true);
+    yesPanel->setActive(false);
+    noPanel->setActive(false);
+}
+
 void GDPR::answer(bool agreed, const Ref<GameObject>& panel) {
     Prefs::setInt("result_gdpr", 1);
     Prefs::setInt("result_gdpr_sdk", agreed ? 1 : 0);
+    // At the first start the handler is not up yet and reads the answer when it starts.
+    if (AdsHandler* ads = AdsHandler::instance()) ads->updateConsent();
     mainPanel->setActive(false);
     panel->setActive(true);
 }
@@ -34,5 +44,8 @@ void GDPR::onPLClick() {
 }
 
 void GDPR::onCloseClick() {
-    loadScene(mainScene);
+    if (again)
+        goBack();
+    else
+        loadScene(mainScene);
 }

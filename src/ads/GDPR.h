@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/UI.h"
 
 #include <string>
@@ -7,7 +7,9 @@
 // The consent scene: a notice about personalised ads and the user's answer, kept in two
 // preferences (result_gdpr: answered; result_gdpr_sdk: agreed). Neither answer leaves the
 // scene by itself: the answer's panel has the button that goes on to the game.
-class GDPR : public ComponentOf<GDPR> {
+// The game's scene holds the same question as a screen, opened from Settings: there the answer
+// goes to the ad handler at once, and the way on leads back to Settings.
+class GDPR : public ScreenOf<GDPR> {
 public:
     void wire(Wiring& w) const override;
 
@@ -20,9 +22,13 @@ public:
     std::string appLabel = "Pitchlife";
     std::string mainScene = "Main";
     std::string privacyPolicyURL;
+    // Asked again from Settings, on the game's scene: closing goes back instead of loading it.
+    bool again = false;
 
     // Fills the notice.
     void start() override;
+    // Asked again: the notice with no answer shown yet, whatever was chosen last time.
+    void generateView() override;
 
     void onYesClick();
     void onNoClick();

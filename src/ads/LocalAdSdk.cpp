@@ -98,6 +98,11 @@ void LocalAdSdk::initialise(const std::string& appKey, int kinds, bool consent) 
         load(s, stage_->config().precacheFirst);
 }
 
+void LocalAdSdk::updateConsent(bool consent) {
+    // Our ads are picked when they are shown, so a loaded one follows the new answer too.
+    consent_ = consent;
+}
+
 void LocalAdSdk::setBannerListener(BannerListener* listener) {
     banner_.set(listener);
 }

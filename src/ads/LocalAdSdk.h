@@ -18,6 +18,7 @@ public:
     void requestPermissions(PermissionListener* listener) override;
     void setTestMode(bool on) override;
     void initialise(const std::string& appKey, int kinds, bool consent) override;
+    void updateConsent(bool consent) override;
     void setBannerListener(BannerListener* listener) override;
     void setRewardedVideoListener(RewardedVideoListener* listener) override;
     bool isLoaded(int kind) override;

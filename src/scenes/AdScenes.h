@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+class GDPR;
+
 // The ads and consent side of the scenes: the consent scene "GDPR", the ad overlay that the
 // game's scene carries, the ads test scene "AdsTest" (the second service's rewarded placement,
 // shown unasked; no scene a player meets carries it), the local ad services and the runner's
@@ -15,6 +17,8 @@ void installLocalAds(bool online);
 // The full-screen ad layer and the banner layer, above every screen of the scene.
 void buildAdOverlay(Scene& scene);
 void buildConsentScene(Scene& scene);
+// The same question on the game's scene, asked again from Settings ("GDPR", hidden until shown).
+GDPR* buildConsentScreen(Scene& scene);
 void buildAdsTestScene(Scene& scene);
 
 // Registers "GDPR" and "AdsTest", the runner's `ads` and `focus` commands, and the local ad

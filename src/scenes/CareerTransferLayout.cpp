@@ -2,16 +2,16 @@
 
 #include "scenes/Kit.h"
 
-CareerTransfer* buildCareerTransfer(GameObject* screen, float y) {
+CareerTransfer* buildCareerTransfer(GameObject* screen, GameObject* list) {
     const kit::Theme& t = kit::theme();
     auto* c = screen->addComponent<CareerTransfer>();
-    Image* card = kit::card(screen, "saveCard", 32);
-    kit::top(card, y, 800, kit::kMargin, kit::kMargin);
+    Image* card = kit::card(list, "saveCard", 32);
+    kit::top(card, 0, 680, kit::kMargin, kit::kMargin);
     GameObject* o = card->gameObject();
 
-    Label* heading = kit::label(o, "saveTitle", "YOUR SAVE", kit::kTitle);
+    Label* heading = kit::label(o, "saveTitle", "YOUR SAVE", kit::kTitle, TextAlign::Left);
     heading->bold = true;
-    Label* storage = kit::label(o, "storageText", "", kit::kBody);
+    Label* storage = kit::label(o, "storageText", "", kit::kBody, TextAlign::Left);
     storage->wrap = true;
     storage->color = t.textDim;
     c->storageText = storage;
@@ -19,17 +19,17 @@ CareerTransfer* buildCareerTransfer(GameObject* screen, float y) {
     out->addListener([c] { c->exportCareer(); });
     Button* in = kit::button(o, "importCareer", "Import career", kit::Style::Secondary);
     in->addListener([c] { c->importCareer(); });
-    Label* told = kit::label(o, "transferText", "", kit::kBody);
+    Label* told = kit::label(o, "transferText", "", kit::kBody, TextAlign::Left);
     told->wrap = true;
     c->transferText = told;
     // Title, where the career is kept, the two buttons side by side, and what they did.
-    kit::column(o, 0, {48, 40, 48, 40})
-        .add(heading, 90)
+    kit::column(o, 0, {44, 30, 44, 30})
+        .add(heading, 80)
         .space(10)
         .add(storage, 170)
         .space(20)
         .add(kit::row(24).fill(out).fill(in), kit::kButtonHeight)
-        .space(30)
+        .space(20)
         .fill(told);
 
     kit::Panel confirm = kit::panel(screen, "confirmImportObj", 940, 700);

@@ -1,6 +1,7 @@
 #include "scenes/MainScene.h"
 
 #include "ads/AdsHandler.h"
+#include "ads/GDPR.h"
 #include "ads/InitializeAdsScript.h"
 #include "core/Game.h"
 #include "matchday/LowEnergyScreen.h"
@@ -17,6 +18,7 @@
 #include "scenes/layouts/Layouts.h"
 #include "screens/ChooseTeamScreen.h"
 #include "screens/EndOfSeasonScreen.h"
+#include "screens/HowToPlayScreen.h"
 #include "screens/LoadProblemScreen.h"
 #include "screens/NewGameScreen.h"
 #include "screens/SettingsScreen.h"
@@ -64,6 +66,9 @@ void buildMainScene(Scene& scene) {
     CareerTransfer* transfer = nullptr;
     SettingsScreen* settings = buildSettings(scene, &transfer);
     transfer->game = game;
+    // From Settings: the rules, and the consent question of the first start again.
+    settings->howToPlayScreen = buildHowToPlay(scene);
+    settings->consentScreen = buildConsentScreen(scene);
     main->settingsScreen = settings;
     main->shopScreen = shop;
     main->statsScreen = stats;

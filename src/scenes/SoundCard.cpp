@@ -3,10 +3,10 @@
 #include "scenes/Kit.h"
 #include "screens/SoundSwitch.h"
 
-GameObject* buildSoundCard(GameObject* parent, float top, Button** hints) {
+GameObject* buildSoundCard(GameObject* parent, float top) {
     const kit::Theme& t = kit::theme();
     Image* card = kit::card(parent, "soundCard", 32);
-    kit::top(card, top, 330, kit::kMargin, kit::kMargin);
+    kit::top(card, top, 250, kit::kMargin, kit::kMargin);
     GameObject* c = card->gameObject();
     Label* title = kit::label(c, "soundTitle", "SOUND", kit::kTitle, TextAlign::Left);
     title->bold = true;
@@ -14,17 +14,12 @@ GameObject* buildSoundCard(GameObject* parent, float top, Button** hints) {
     auto* sw = toggle->gameObject()->addComponent<SoundSwitch>();
     toggle->addListener([sw] { sw->toggle(); });
     Label* note =
-        kit::label(c, "soundNote", "Match sounds, and a buzz on the kick and the goal where the phone can.",
-                   kit::kBody, TextAlign::Left);
+        kit::label(c, "soundNote", "Match sounds and the phone's buzz.", kit::kSmall, TextAlign::Left);
     note->wrap = true;
     note->color = t.textDim;
-    // The title and its switch on one line, the note below.
-    kit::Line line = kit::row().fill(title);
-    if (hints) {
-        *hints = kit::button(c, "showHints", "Show tips", kit::Style::Secondary);
-        line.add(*hints, 290).space(20);
-    }
-    line.add(toggle, 300);
-    kit::column(c, 15, {48, 30, 48, 20}).add(line, kit::kButtonHeight).fill(note);
+    // The title with what it covers below it, the switch beside them.
+    kit::row(c, 24, {44, 30, 44, 30})
+        .fill(kit::column(6).add(title, 80).fill(note))
+        .add(toggle, 300, kit::kButtonHeight);
     return c;
 }

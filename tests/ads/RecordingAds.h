@@ -38,6 +38,9 @@ public:
         calls.push_back("initialise(" + appKey + "," + std::to_string(kinds) + "," +
                         (consent ? "consent" : "no consent") + ")");
     }
+    void updateConsent(bool consent) override {
+        calls.push_back(std::string("updateConsent(") + (consent ? "consent" : "no consent") + ")");
+    }
     void setBannerListener(BannerListener* l) override {
         banner = l;
         calls.push_back(std::string("setBannerListener(") + (l ? "listener" : "null") + ")");

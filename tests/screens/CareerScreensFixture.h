@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -57,6 +59,31 @@ protected:
     void tap(const std::string& path) {
         std::string why;
         EXPECT_TRUE(d->tap(path, &why)) << path << ": " << why;
+    }
+    // Drags the list that holds `path` as a finger would, until the object is wholly in view
+    // (a control low on a long screen, at 9:16).
+    void reveal(const std::string& path) {
+        GameObject* o = d->find(path);
+        ASSERT_NE(o, nullptr) << path;
+        GameObject* view = o->parent();
+        while (view && !view->getComponent<ScrollView>())
+            view = view->parent();
+        if (!view) return;
+        for (int step = 0; step < 20; ++step) {
+            const Rect v = UISystem::rectOf(*view), r = UISystem::rectOf(*o);
+            float dy = 0;
+            if (r.y + r.h > v.y + v.h) dy = v.y + v.h - (r.y + r.h) - 20;
+            if (r.y < v.y) dy = v.y - r.y + 20;
+            if (dy == 0) return;
+            // Far enough to be a drag, never a tap on what lies under the finger.
+            dy = std::clamp(dy, -v.h / 3, v.h / 3);
+            if (std::abs(dy) < 60) dy = dy < 0 ? -60 : 60;
+            const Vec2 from{v.x + v.w / 2, v.y + v.h / 2};
+            d->press(from);
+            d->move({from.x, from.y + dy});
+            d->release({from.x, from.y + dy});
+        }
+        ADD_FAILURE() << path << " cannot be dragged into view";
     }
     void expectText(const std::string& path, const std::string& text) {
         std::string why;

@@ -69,7 +69,7 @@ TEST_F(FirstHintsTest, EachStepGivesWayToTheNextAndTheLastLeavesNoHint) {
 
     // Settings shows them again from the first, on the main screen at once.
     tap("MainScreen/showSettingsScreen");
-    tap("SettingsScreen/soundCard/showHints");
+    tap("SettingsScreen/helpCard/showHints");
     EXPECT_TRUE(d->visible("MainScreen/nextDay"));
     EXPECT_EQ(hint(), "Tip: tap TRAIN below to raise a skill");
     d->restart();

@@ -166,6 +166,7 @@ TEST_F(Navigation, AMatchDayLeadsOnlyOnAndEndsOnTheMainScreenOfTheNextDay) {
 TEST_F(Navigation, AnAbandonedCareerLeavesNoWayBackIntoIt) {
     startCareer();
     tap("MainScreen/showSettingsScreen");
+    reveal("SettingsScreen/checkStartNewGame");
     tap("SettingsScreen/checkStartNewGame");
     tap("confirmStartNewGameObj/confirmStartNewGame");
     ASSERT_TRUE(d->visible("NewGameScreen/nameInput"));
@@ -227,6 +228,7 @@ TEST_F(Navigation, BackClosesAnOpenPanelBeforeItLeavesTheScreen) {
     backLandsOn("MainScreen/nextDay");
 
     tap("MainScreen/showSettingsScreen");
+    reveal("SettingsScreen/checkStartNewGame");
     tap("SettingsScreen/checkStartNewGame");
     backLandsOn("SettingsScreen/checkStartNewGame");
     EXPECT_FALSE(d->visible("confirmStartNewGameObj"));

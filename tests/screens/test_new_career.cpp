@@ -36,6 +36,7 @@ protected:
     }
     void abandon() {
         tap("showSettingsScreen");
+        reveal("checkStartNewGame");
         tap("checkStartNewGame");
         tap("confirmStartNewGame");
         ASSERT_TRUE(d->visible("NewGameScreen"));

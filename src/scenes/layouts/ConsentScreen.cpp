@@ -27,15 +27,15 @@ GameObject* answerPanel(GameObject* parent, GDPR* gdpr, const std::string& name,
     c->setActive(false);
     return c;
 }
-} // namespace
 
-void buildConsentScene(Scene& scene) {
+// The question as the first start asks it; `again` for the game's own copy, opened from
+// Settings, which leaves by going back there.
+GDPR* buildConsent(Scene& scene, bool again) {
     const kit::Theme& t = theme();
     GameObject* o = kit::screen(scene, "GDPR", 10);
-    auto* layer = o->getComponent<Layer>();
-    layer->drawn = layer->touchable = true; // the only thing in its scene
     auto* gdpr = o->addComponent<GDPR>();
     gdpr->mainScene = kMainScene;
+    gdpr->again = again;
     gdpr->privacyPolicyURL = AdSettings::privacyPolicyURL();
 
     // The mowing stripes: five, whatever the screen's height.
@@ -66,7 +66,9 @@ void buildConsentScene(Scene& scene) {
     Button* yes = kit::button(p, "onYesClick", "Yes, I agree");
     bind(yes, gdpr, &GDPR::onYesClick);
 
-    Button* later = kit::button(p, "onCloseClick", "Ask me next time", kit::Style::Name);
+    // Leaving without an answer: at the first start the question comes again at the next one;
+    // asked again, the answer given before stands.
+    Button* later = kit::button(p, "onCloseClick", again ? "Not now" : "Ask me next time", kit::Style::Name);
     // The answers stay together at the foot, within thumb reach; a tall phone's room goes
     // between them and the text.
     kit::column(p, 0, {56, 190, 56, 90})
@@ -85,4 +87,15 @@ void buildConsentScene(Scene& scene) {
                                  "The ads you see will be chosen with your interests in mind.");
     gdpr->noPanel = answerPanel(o, gdpr, "noPanel", "UNDERSTOOD",
                                 "You will still see ads, but they will not be personalised.");
+    return gdpr;
+}
+} // namespace
+
+void buildConsentScene(Scene& scene) {
+    auto* layer = buildConsent(scene, false)->gameObject()->getComponent<Layer>();
+    layer->drawn = layer->touchable = true; // the only thing in its scene
+}
+
+GDPR* buildConsentScreen(Scene& scene) {
+    return buildConsent(scene, true);
 }

@@ -13,6 +13,7 @@
 class CareerTransfer;
 class ChooseTeamScreen;
 class EndOfSeasonScreen;
+class HowToPlayScreen;
 class LoadProblemScreen;
 class LowEnergyScreen;
 class MainScreen;
@@ -40,6 +41,7 @@ ShopScreen* buildShop(Scene& scene);
 StatsScreen* buildStats(Scene& scene);
 EndOfSeasonScreen* buildEndOfSeason(Scene& scene);
 SettingsScreen* buildSettings(Scene& scene, CareerTransfer** transfer);
+HowToPlayScreen* buildHowToPlay(Scene& scene);
 LowEnergyScreen* buildLowEnergy(Scene& scene);
 // The over-every-screen notice of a save that failed.
 Notice* buildNotice(Scene& scene);

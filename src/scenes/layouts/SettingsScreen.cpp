@@ -5,6 +5,19 @@
 #include "screens/SettingsScreen.h"
 
 namespace layouts {
+namespace {
+// A card of the settings list: a title at its head, its own height; the list places it.
+GameObject* settingsCard(GameObject* list, const std::string& name, const std::string& titleName,
+                         const std::string& title, float height, Label** titleLabel) {
+    Image* card = kit::card(list, name, 32);
+    kit::top(card, 0, height, kit::kMargin, kit::kMargin);
+    *titleLabel = kit::label(card->gameObject(), titleName, title, kit::kTitle, TextAlign::Left);
+    (*titleLabel)->bold = true;
+    return card->gameObject();
+}
+constexpr kit::Pad kCardPad{44, 30, 44, 30};
+} // namespace
+
 SettingsScreen* buildSettings(Scene& scene, CareerTransfer** transfer) {
     const kit::Theme& t = kit::theme();
     GameObject* root = kit::screen(scene, "SettingsScreen");
@@ -12,23 +25,52 @@ SettingsScreen* buildSettings(Scene& scene, CareerTransfer** transfer) {
     kit::Header h = kit::header(root, "SETTINGS");
     bind(h.back, [s] { s->pressBack(); });
 
-    Image* card = kit::card(root, "careerCard", 32);
-    kit::top(card, kit::kHeaderHeight + 40, 470, kit::kMargin, kit::kMargin);
-    Label* heading = cardText(card->gameObject(), "careerTitle", "CAREER", 30, 90, kit::kTitle);
-    heading->bold = true;
+    // One list under the header, the often used first and the career's end last. A 9:20 phone
+    // shows it whole; on a shorter one it scrolls.
+    GameObject* list = kit::scrollList(root, "settingsList", 24);
+    auto* vertical = list->getComponent<VerticalList>();
+    vertical->paddingTop = 30;
+    vertical->paddingBottom = 40;
+    kit::stretch(list->parent(), 0, kit::kHeaderHeight, 0, 0);
+
+    buildSoundCard(list);
+
+    // The consent given at the first start, in plain words, and the same question again.
+    Label* adsTitle = nullptr;
+    GameObject* ads = settingsCard(list, "adsCard", "adsTitle", "ADS AND PRIVACY", 330, &adsTitle);
+    Label* consent = kit::label(ads, "consentText", "", kit::kBody, TextAlign::Left);
+    consent->wrap = true;
+    s->consentText = consent;
+    Button* change = kit::button(ads, "showConsent", "Change", Style::Secondary);
+    bind(change, [s] { s->showConsent(); });
+    kit::column(ads, 10, kCardPad)
+        .add(adsTitle, 80)
+        .fill(kit::row(24).fill(consent).add(change, 260, kit::kButtonHeight));
+
+    // The rules, and the first career's tips on the main screen again.
+    Label* helpTitle = nullptr;
+    GameObject* help = settingsCard(list, "helpCard", "helpTitle", "HELP", 300, &helpTitle);
+    Button* howTo = kit::button(help, "showHowToPlay", "How to play", Style::Secondary);
+    bind(howTo, [s] { s->showHowToPlay(); });
+    Button* hints = kit::button(help, "showHints", "Show tips", Style::Secondary);
+    bind(hints, [s] { s->showHints(); });
+    kit::column(help, 10, kCardPad)
+        .add(helpTitle, 80)
+        .add(kit::row(24).fill(howTo).fill(hints), kit::kButtonHeight);
+
+    *transfer = buildCareerTransfer(root, list);
+
+    Label* careerTitle = nullptr;
+    GameObject* career = settingsCard(list, "careerCard", "careerTitle", "CAREER", 300, &careerTitle);
     Label* note =
-        cardText(card->gameObject(), "careerNote",
-                 "Leave this footballer behind and start again with a new one.", 120, 130, kit::kBody);
+        kit::label(career, "careerNote", "Start again with a new footballer.", kit::kBody, TextAlign::Left);
     note->wrap = true;
     note->color = t.textDim;
-    Button* start = kit::button(card->gameObject(), "checkStartNewGame", "Start new career", Style::Danger);
-    kit::top(start, 280, kit::kButtonHeight, 48, 48);
+    Button* start = kit::button(career, "checkStartNewGame", "New career", Style::Danger);
     bind(start, [s] { s->checkStartNewGame(); });
-    // Below the career: the sound switch, then the career as a file.
-    Button* hints = nullptr;
-    buildSoundCard(root, kit::kHeaderHeight + 40 + 470 + 30, &hints);
-    bind(hints, [s] { s->showHints(); });
-    *transfer = buildCareerTransfer(root, kit::kHeaderHeight + 40 + 470 + 30 + 330 + 30);
+    kit::column(career, 10, kCardPad)
+        .add(careerTitle, 80)
+        .add(kit::row(24).fill(note).add(start, 400), kit::kButtonHeight);
 
     kit::Panel confirm = kit::panel(root, "confirmStartNewGameObj", 940, 640);
     s->confirmStartNewGameObj = confirm.root;
