@@ -123,6 +123,31 @@ TEST_F(AdsHandlerTest, ConsentIsReadOnceWhenTheHandlerIsCreated) {
     EXPECT_EQ(initialisations, 1);
 }
 
+TEST_F(AdsHandlerTest, AnAnswerGivenAgainReachesTheSdkAtOnceWithoutStartingItAgain) {
+    struct Case {
+        std::optional<int> stored; // result_gdpr_sdk after the new answer
+        const char* passed;
+    };
+    start();
+    for (Case c : {Case{1, "updateConsent(consent)"}, Case{0, "updateConsent(no consent)"},
+                   Case{2, "updateConsent(no consent)"}, Case{std::nullopt, "updateConsent(no consent)"}}) {
+        std::filesystem::remove(Prefs::path());
+        Prefs::reload();
+        if (c.stored) Prefs::setInt("result_gdpr_sdk", *c.stored);
+        sdk->calls.clear();
+        handler->updateConsent();
+        // What is loaded stays: no second initialisation, no listeners set again.
+        EXPECT_EQ(sdk->commands(), std::vector<std::string>{c.passed})
+            << "result_gdpr_sdk " << (c.stored ? std::to_string(*c.stored) : "none");
+    }
+    // A copy that removed itself passes nothing.
+    auto* copy = scene->add("AdsHandler")->addComponent<AdsHandler>();
+    scene->awakeAll();
+    sdk->calls.clear();
+    copy->updateConsent();
+    EXPECT_TRUE(sdk->calls.empty());
+}
+
 TEST_F(AdsHandlerTest, ASecondHandlerRemovesItselfAndLeavesTheSdkAlone) {
     start();
     sdk->calls.clear();
