@@ -24,6 +24,7 @@ protected:
                          std::make_shared<League>("County League", 30, 15, 8),
                          std::make_shared<League>("Borough League", 20, 8, 4)};
         std::vector<std::string> names;
+        names.reserve(102);
         for (int i = 0; i < 102; ++i)
             names.push_back("Crystalbar" + std::to_string(100 + i));
         game->clubNames = names;

@@ -64,7 +64,8 @@ int ranking(const json& player) {
 }
 } // namespace
 
-int main(int argc, char** argv) {
+namespace {
+int run(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: check_season_records OUTPUT_FILE\n";
         return 2;
@@ -164,4 +165,17 @@ int main(int argc, char** argv) {
     std::cout << log.size() << " matches, " << goals << " goals, " << assists << " assists, " << shots
               << " shots, " << passes << " passes, $" << pay << ", place " << place << ": all agree\n";
     return 0;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    // A malformed output (no JSON, a field missing) is a failed check, not a crash.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "cannot read the scenario's output: " << e.what() << "\n";
+        return 1;
+    } catch (...) {
+        return 1;
+    }
 }
