@@ -74,6 +74,16 @@ int main(int argc, char** argv) {
             game.player->buyItem(item);
             game.player->buyItem(item);
             game.player->seasonStats.back()->addGoal();
+            // A season behind him with its totals, and a match of this one in the log.
+            Player::Stats& past = *game.player->seasonStats.front();
+            past.apps = 22, past.shots = 30, past.shotsScored = 9, past.passes = 40,
+            past.passesCompleted = 31;
+            past.place = 4, past.ranking = 24;
+            Player::MatchRecord r;
+            r.day = 3, r.opponent = game.currentLeague->teams[0]->teamName, r.home = false;
+            r.scoreFor = 2, r.scoreAgainst = 1, r.goals = 1, r.assists = 1, r.shots = 2, r.shotsScored = 1;
+            r.passes = 3, r.passesCompleted = 2, r.pay = 18, r.place = 5;
+            game.player->matchLog.push_back(r);
         }
         for (uint32_t version : {1u, SaveLoad::kFormatVersion}) {
             std::string file = SaveLoad::encode(snapshot(game), version);

@@ -67,6 +67,8 @@ games = 2 * (clubs - 1)
 out += [
     "# Every club has played all its games.",
     "expect MainScreen/nextButtonText END SEASON",
+    "# The season's records as they stand before the review (checked by check_season_records).",
+    "state",
     "tap MainScreen/showLeagueScreen",
     f"expect TableScreen/teamEntryHolder/*[0]/GPText {games}",
     f"expect TableScreen/teamEntryHolder/*[{clubs - 1}]/GPText {games}",
@@ -78,5 +80,7 @@ out += [
     "tap ChooseTeamScreen/confirmSelection",
     "expect MainScreen/ageText Age: 18",
     "expect MainScreen/eventText3 IN 3 DAYS",
+    "# The season that ended keeps its totals, place and ranking; the new log is empty.",
+    "state",
 ]
 print("\n".join(out))

@@ -30,8 +30,30 @@ json playerState(const Player& p) {
                          {"goals", s->goals},
                          {"assists", s->assists},
                          {"teamName", s->teamName},
-                         {"leagueName", s->leagueName}});
+                         {"leagueName", s->leagueName},
+                         {"apps", s->apps},
+                         {"shots", s->shots},
+                         {"shotsScored", s->shotsScored},
+                         {"passes", s->passes},
+                         {"passesCompleted", s->passesCompleted},
+                         {"place", s->place},
+                         {"ranking", s->ranking}});
     }
+    json log = json::array();
+    for (const auto& m : p.matchLog)
+        log.push_back({{"day", m.day},
+                       {"opponent", m.opponent},
+                       {"home", m.home},
+                       {"scoreFor", m.scoreFor},
+                       {"scoreAgainst", m.scoreAgainst},
+                       {"goals", m.goals},
+                       {"assists", m.assists},
+                       {"shots", m.shots},
+                       {"shotsScored", m.shotsScored},
+                       {"passes", m.passes},
+                       {"passesCompleted", m.passesCompleted},
+                       {"pay", m.pay},
+                       {"place", m.place}});
     json items = json::array();
     for (const auto& i : p.ownedItems)
         if (i) items.push_back(i->itemName);
@@ -46,6 +68,7 @@ json playerState(const Player& p) {
               {"perGame", p.contract.perGame},
               {"perGoal", p.contract.perGoal}}},
             {"seasonStats", stats},
+            {"matchLog", log},
             {"ownedItems", items}};
 }
 

@@ -215,6 +215,9 @@ void Game::showMainScreen() {
 // --- days and seasons ---------------------------------------------------------
 
 void Game::advanceDay() {
+    // Today's match, if he played one, gets the place his club stands at with every result in.
+    if (player && !player->matchLog.empty() && player->matchLog.back().day == day && currentLeague)
+        player->matchLog.back().place = currentLeague->positionOf(currentTeam);
     // Past the last day every schedule is over: the season ends there.
     day = std::min(day + 1, careerLimits::kMaxDay);
     player->giveEnergy(kDailyEnergy);
@@ -245,6 +248,14 @@ void Game::startMatches(const League::Matches& matchDay) {
 }
 
 void Game::newSeason() {
+    // The season's entry keeps where it ended, before the clubs move and the counters clear.
+    if (season >= 0 && season < static_cast<int>(player->seasonStats.size()) && player->seasonStats[season]) {
+        Player::Stats& ended = *player->seasonStats[season];
+        ended.place = currentLeague ? currentLeague->positionOf(currentTeam) : 0;
+        ended.ranking = player->getPlayerRanking();
+    }
+    // The log is of the season being played; the one that ended lives on in its totals.
+    player->matchLog.clear();
     const size_t L = leagues.size();
     std::vector<std::vector<std::shared_ptr<Team>>> promote(L), degrade(L);
     for (size_t i = 0; i < L; ++i) {

@@ -1,5 +1,7 @@
 #include "core/MatchModel.h"
 
+#include "core/CareerLimits.h"
+
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -53,6 +55,8 @@ void MatchModel::setUp(League::Match m, GameSave& career) {
     playerGoals_.clear();
     playerAssists_.clear();
     energyTaken_ = 0;
+    passes_ = passesCompleted_ = shots_ = shotsScored_ = 0;
+    moneyAtStart_ = player().money;
     drawChanceMinutes();
     drawPlayerChances();
 }
@@ -309,6 +313,8 @@ void MatchModel::handOverEvent(MatchEventBase::Type type) {
 }
 
 void MatchModel::passCompleted(bool success) {
+    ++passes_;
+    if (success) ++passesCompleted_;
     isAssist_ = success;
     if (view) view->handedBack();
     tell(Tone::Side, pick(commentary.attack2));
@@ -316,7 +322,9 @@ void MatchModel::passCompleted(bool success) {
 }
 
 void MatchModel::shotCompleted(bool success) {
+    ++shots_;
     if (success) {
+        ++shotsScored_;
         if (match_.team1 == career_->currentTeam)
             ++scoreHome_;
         else
@@ -355,9 +363,44 @@ void MatchModel::endMatch() {
     League::recordResult(*match_.team1, *match_.team2, scoreHome_, scoreAway_);
     Player& p = player();
     p.playedGame();
+    recordMatch(p);
     const int cost = energyCost(skillLevel(p, Player::SkillName::Stamina), energyPerGame);
     // Energy never goes below empty: what is taken is at most what he has.
     energyTaken_ = static_cast<int>(std::min(static_cast<float>(cost), std::max(0.0f, p.energy)));
     if (view) view->whistle();
     p.takeEnergy(static_cast<float>(cost));
+}
+
+void MatchModel::recordMatch(Player& p) {
+    const bool home = match_.team1 == career_->currentTeam;
+    const std::shared_ptr<Team>& opponent = home ? match_.team2 : match_.team1;
+    Player::MatchRecord r;
+    r.day = career_->day;
+    r.opponent = opponent ? opponent->teamName : std::string();
+    r.home = home;
+    r.scoreFor = home ? scoreHome_ : scoreAway_;
+    r.scoreAgainst = home ? scoreAway_ : scoreHome_;
+    r.goals = static_cast<int>(playerGoals_.size());
+    r.assists = static_cast<int>(playerAssists_.size());
+    r.shots = shots_;
+    r.shotsScored = shotsScored_;
+    r.passes = passes_;
+    r.passesCompleted = passesCompleted_;
+    // What he was paid, per game and per goal, as it reached his money (which has its bounds).
+    r.pay = static_cast<int>(static_cast<long long>(p.money) - moneyAtStart_);
+    // The place comes once the day's other fixtures are in (Game::advanceDay).
+    r.place = 0;
+    auto& stats = p.seasonStats;
+    const int season = career_->season;
+    if (season >= 0 && season < static_cast<int>(stats.size()) && stats[season]) {
+        Player::Stats& s = *stats[season];
+        careerLimits::addCount(s.apps, 1);
+        careerLimits::addCount(s.shots, r.shots);
+        careerLimits::addCount(s.shotsScored, r.shotsScored);
+        careerLimits::addCount(s.passes, r.passes);
+        careerLimits::addCount(s.passesCompleted, r.passesCompleted);
+    }
+    // No season has more match days than this; the file holds no more either.
+    if (p.matchLog.size() < static_cast<std::size_t>(careerLimits::kMaxMatchDays))
+        p.matchLog.push_back(std::move(r));
 }

@@ -152,6 +152,12 @@ public:
     const std::vector<int>& playerAssistMinutes() const { return playerAssists_; }
     // The energy the final whistle takes from him (known at View::whistle, taken just after).
     int energyTaken() const { return energyTaken_; }
+    // His passes and shots in this match, as the chances came out (the mini-game's answer, or a
+    // failure where no mini-game could be played).
+    int passesTried() const { return passes_; }
+    int passesCompleted() const { return passesCompleted_; }
+    int shotsTaken() const { return shots_; }
+    int shotsScored() const { return shotsScored_; }
     bool homeAttacks() const { return attackingTeam_ == match_.team1; }
     // The club whose chance is in progress; none between chances.
     const Team* attackingClub() const { return playingChance_ ? attackingTeam_.get() : nullptr; }
@@ -178,6 +184,9 @@ private:
     std::vector<int> playerGoals_;
     std::vector<int> playerAssists_;
     int energyTaken_ = 0;
+    int passes_ = 0, passesCompleted_ = 0, shots_ = 0, shotsScored_ = 0;
+    // His money at the kick-off: the match's pay is what it grew by.
+    int moneyAtStart_ = 0;
     std::vector<int> chancesHome_;
     std::vector<int> chancesAway_;
     std::vector<int> playerChances_;
@@ -216,4 +225,6 @@ private:
     void passCompleted(bool success);
     void shotCompleted(bool success);
     void endMatch();
+    // The match into his log and the season's totals.
+    void recordMatch(Player& p);
 };

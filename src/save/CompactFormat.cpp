@@ -22,7 +22,7 @@ using codec::Writer;
 // --- the records ------------------------------------------------------------------------------
 // The smallest encoding of each, for the reader's bound on list lengths.
 constexpr std::size_t kClubBytes = 7, kItemBytes = 5, kLeagueBytes = 7, kStatsBytes = 5, kSkillBytes = 4,
-                      kMatchDayBytes = 2, kFixtureBytes = 2, kRefBytes = 1;
+                      kMatchDayBytes = 2, kFixtureBytes = 2, kRefBytes = 1, kMatchRecordBytes = 13;
 
 template <class IO> void describe(IO& io, Team& t) {
     io(2, t.teamName);
@@ -69,6 +69,30 @@ template <class IO> void describe(IO& io, Player::Stats& s) {
     io(2, s.assists);
     io(2, s.teamName);
     io(2, s.leagueName);
+    io(3, s.apps);
+    io(3, s.shots);
+    io(3, s.shotsScored);
+    io(3, s.passes);
+    io(3, s.passesCompleted);
+    io(3, s.place);
+    io(3, s.ranking);
+}
+
+// By the opponent's name, as he met it: a club's name never changes, and it reads on its own.
+template <class IO> void describe(IO& io, Player::MatchRecord& m) {
+    io(3, m.day);
+    io(3, m.opponent);
+    io(3, m.home);
+    io(3, m.scoreFor);
+    io(3, m.scoreAgainst);
+    io(3, m.goals);
+    io(3, m.assists);
+    io(3, m.shots);
+    io(3, m.shotsScored);
+    io(3, m.passes);
+    io(3, m.passesCompleted);
+    io(3, m.pay);
+    io(3, m.place);
 }
 
 template <class IO> void describe(IO& io, Player& p) {
@@ -89,6 +113,8 @@ template <class IO> void describe(IO& io, Player& p) {
     io.list(2, p.seasonStats, kStatsBytes, kMaxSeasons,
             [&](std::shared_ptr<Player::Stats>& s) { describe(io, io.obj(s)); });
     io.list(2, p.ownedItems, kRefBytes, kMaxItems, [&](std::shared_ptr<Item>& i) { io.item(2, i); });
+    io.list(3, p.matchLog, kMatchRecordBytes, kMaxMatchDays,
+            [&](Player::MatchRecord& m) { describe(io, m); });
 }
 
 // Clubs and items first, in tables, so that every reference after them can be resolved.

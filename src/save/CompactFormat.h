@@ -18,7 +18,8 @@ namespace compactFormat {
 
 // The first version in this encoding (version 1 is cereal's, FormatV1) and the one written.
 inline constexpr std::uint32_t kFirstVersion = 2;
-inline constexpr std::uint32_t kNewestVersion = 2;
+// Version 3 added the match log and the season totals (apps, shots, passes, place, ranking).
+inline constexpr std::uint32_t kNewestVersion = 3;
 
 // The payload of the newest version.
 std::string encode(const GameSave& save);

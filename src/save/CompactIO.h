@@ -24,7 +24,7 @@ struct FormatError : std::runtime_error {
 
 // --- the two directions ---------------------------------------------------------------------
 // Both offer the same calls, so each record is described once (see `describe` below):
-//   io(since, field)              an int, float, string or enumeration
+//   io(since, field)              an int, bool (one byte), float, string or enumeration
 //   io(since, until, field)       the same for a field that left in version `until`: written
 //                                 and read only in versions since <= v < until
 //   io.club / io.item / io.league a reference, as its index in its table plus one (0: none)
@@ -54,6 +54,9 @@ public:
 
     void operator()(int since, int& v) {
         if (has(since)) signedInt(v);
+    }
+    void operator()(int since, bool& v) {
+        if (has(since)) out.push_back(v ? 1 : 0);
     }
     void operator()(int since, float& v) {
         if (!has(since)) return;
@@ -154,6 +157,13 @@ public:
 
     void operator()(int since, int& v) {
         if (has(since)) v = signedInt();
+    }
+    void operator()(int since, bool& v) {
+        if (!has(since)) return;
+        need(1);
+        const auto b = static_cast<unsigned char>(*p_++);
+        if (b > 1) throw FormatError("a yes-or-no that is neither");
+        v = b == 1;
     }
     void operator()(int since, float& v) {
         if (!has(since)) return;

@@ -331,8 +331,21 @@ std::string SaveLoad::validate(const GameSave& save) {
     for (const auto& s : p->seasonStats) {
         if (!s) return "empty statistics entry";
         if (!within(s->season, 0, kMaxSeasons) || !within(s->goals, 0, kMaxCount) ||
-            !within(s->assists, 0, kMaxCount))
+            !within(s->assists, 0, kMaxCount) || !within(s->apps, 0, kMaxCount) ||
+            !within(s->shots, 0, kMaxCount) || !within(s->shotsScored, 0, kMaxCount) ||
+            !within(s->passes, 0, kMaxCount) || !within(s->passesCompleted, 0, kMaxCount) ||
+            !within(s->place, 0, kMaxClubsPerLeague) || !within(s->ranking, -kMaxCount, kMaxCount))
             return "statistics out of range";
+    }
+    if (p->matchLog.size() > size_t(kMaxMatchDays)) return "absurd match log";
+    for (const auto& m : p->matchLog) {
+        if (!within(m.day, 0, kMaxDay) || !within(m.scoreFor, 0, kMaxCount) ||
+            !within(m.scoreAgainst, 0, kMaxCount) || !within(m.goals, 0, kMaxCount) ||
+            !within(m.assists, 0, kMaxCount) || !within(m.shots, 0, kMaxCount) ||
+            !within(m.shotsScored, 0, kMaxCount) || !within(m.passes, 0, kMaxCount) ||
+            !within(m.passesCompleted, 0, kMaxCount) || !within(m.pay, -kMaxCount, kMaxCount) ||
+            !within(m.place, 0, kMaxClubsPerLeague))
+            return "match record out of range";
     }
     for (const auto& i : p->ownedItems) {
         if (!i) return "empty item";
@@ -411,6 +424,8 @@ std::vector<std::string> SaveLoad::repair(GameSave& save) {
         mend(s->teamName);
         mend(s->leagueName);
     }
+    for (auto& m : p.matchLog)
+        mend(m.opponent);
     for (auto& i : p.ownedItems) {
         mend(i->itemName);
         mend(i->desc);

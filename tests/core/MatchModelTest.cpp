@@ -194,6 +194,7 @@ TEST_F(MatchModelTest, UnderFiftyEnergyTheFootballerIsSpent) {
 
 TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy) {
     career.player->energy = 75;
+    career.day = 12;
     // Home (the user's club) attacks every ten minutes from 10 and away every ten from 15; the
     // footballer shoots himself in 30.
     const std::vector<int> homeMinutes = {10, 20, 30, 40, 50, 60, 70},
@@ -274,6 +275,19 @@ TEST_F(MatchModelTest, AWholeMatchTakesItsDrawsInOrderAndBooksResultPayAndEnergy
     EXPECT_EQ(career.player->seasonStats[0]->goals, 1);
     EXPECT_EQ(career.player->money, money + 7 + 4) << "the game and his goal";
     EXPECT_FLOAT_EQ(career.player->energy, 75 - MatchModel::kEnergyPerGame);
+
+    // The match in his log as he played it, and in the season's totals; the place waits for the
+    // day's other results.
+    ASSERT_EQ(career.player->matchLog.size(), 1u);
+    const Player::MatchRecord& r = career.player->matchLog[0];
+    EXPECT_EQ(r.opponent, "Away");
+    EXPECT_TRUE(r.home);
+    EXPECT_EQ((std::vector<int>{r.day, r.scoreFor, r.scoreAgainst, r.goals, r.assists, r.shots, r.shotsScored,
+                                r.passes, r.passesCompleted, r.pay, r.place}),
+              (std::vector<int>{career.day, 2, 1, 1, 1, 1, 1, 1, 1, 7 + 4, 0}));
+    const Player::Stats& st = *career.player->seasonStats[0];
+    EXPECT_EQ((std::vector<int>{st.apps, st.shots, st.shotsScored, st.passes, st.passesCompleted}),
+              (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
 TEST_F(MatchModelTest, WithoutADirectorTheFootballersEventFailsAfterItsTime) {
@@ -307,6 +321,10 @@ TEST_F(MatchModelTest, WithoutADirectorTheFootballersEventFailsAfterItsTime) {
         EXPECT_FALSE(model.isAssist());
         EXPECT_EQ(model.scoreHome(), 0);
         EXPECT_EQ(draws->left(), 0u);
+        // The event was his all the same: tried and failed.
+        EXPECT_EQ((std::vector<int>{model.passesTried(), model.passesCompleted(), model.shotsTaken(),
+                                    model.shotsScored()}),
+                  c.chance.size() == 2 ? (std::vector<int>{1, 0, 0, 0}) : (std::vector<int>{0, 0, 1, 0}));
     }
 }
 

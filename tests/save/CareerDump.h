@@ -9,7 +9,8 @@
 
 #include <map>
 
-inline nlohmann::ordered_json careerDump(const GameSave& s) {
+// `records`: the match log and the season totals too (files from version 3 on hold them).
+inline nlohmann::ordered_json careerDump(const GameSave& s, bool records = true) {
     using json = nlohmann::ordered_json;
     std::map<const Team*, std::string> club;
     for (const auto& l : s.leagues)
@@ -23,8 +24,14 @@ inline nlohmann::ordered_json careerDump(const GameSave& s) {
     for (const auto& [name, skill] : p.skills)
         skills.push_back({static_cast<int>(name), static_cast<int>(skill.skillName), skill.exp, skill.level});
     json stats = json::array();
-    for (const auto& st : p.seasonStats)
-        stats.push_back({st->season, st->goals, st->assists, st->teamName, st->leagueName});
+    for (const auto& st : p.seasonStats) {
+        json row = {st->season, st->goals, st->assists, st->teamName, st->leagueName};
+        if (records)
+            for (int v : {st->apps, st->shots, st->shotsScored, st->passes, st->passesCompleted, st->place,
+                          st->ranking})
+                row.push_back(v);
+        stats.push_back(row);
+    }
     json items = json::array();
     for (const auto& i : p.ownedItems) {
         // The first entry that is the same object (items bought twice are one object).
@@ -46,6 +53,13 @@ inline nlohmann::ordered_json careerDump(const GameSave& s) {
                    {"money", p.money},
                    {"seasonStats", stats},
                    {"ownedItems", items}};
+    if (records) {
+        json log = json::array();
+        for (const auto& m : p.matchLog)
+            log.push_back({m.day, m.opponent, m.home, m.scoreFor, m.scoreAgainst, m.goals, m.assists, m.shots,
+                           m.shotsScored, m.passes, m.passesCompleted, m.pay, m.place});
+        j["player"]["matchLog"] = log;
+    }
     json leagues = json::array();
     for (const auto& l : s.leagues) {
         json teams = json::array();

@@ -46,4 +46,23 @@ TEST(CompactFieldVersions, AFieldLivesFromTheVersionItCameInToTheOneItLeftIn) {
         EXPECT_EQ(back.leftLate, c.read.leftLate);
     }
 }
+// A yes-or-no is one byte, 0 or 1; any other byte is not one of ours.
+TEST(CompactFieldVersions, AYesOrNoIsOneByteAndNothingElse) {
+    GameSave none;
+    for (bool v : {false, true}) {
+        compactFormat::codec::Writer w(none, 3);
+        bool out = v;
+        w(3, out);
+        ASSERT_EQ(w.out, std::string(1, v ? '\x01' : '\x00'));
+        GameSave into;
+        compactFormat::codec::Reader r(w.out, 3, into);
+        bool back = !v;
+        r(3, back);
+        EXPECT_EQ(back, v);
+    }
+    GameSave into;
+    compactFormat::codec::Reader r(std::string(1, '\x02'), 3, into);
+    bool back = false;
+    EXPECT_THROW(r(3, back), compactFormat::codec::FormatError);
+}
 } // namespace

@@ -264,6 +264,33 @@ TEST_F(SaveLoadTest, TheLoaderRefusesWhatIsNotAWholeCareer) {
         for (const Mutation& m : mutations)
             cases.push_back({std::string(m.what) + ", version " + std::to_string(version),
                              reencode(version, m.mutate), m.reason});
+    // The match log and the season totals, which only the newest version holds.
+    auto withMatch = [](GameSave& s) -> Player::MatchRecord& {
+        Player::MatchRecord r;
+        r.day = 3, r.opponent = "Somebody", r.scoreFor = 1, r.shots = 2, r.passes = 3, r.pay = 11,
+        r.place = 4;
+        s.player->matchLog.push_back(r);
+        return s.player->matchLog.back();
+    };
+    const Mutation records[] = {
+        {"a match with negative shots", [&](GameSave& s) { withMatch(s).shots = -1; }, "match record"},
+        {"a match on a day beyond the last", [&](GameSave& s) { withMatch(s).day = saveLimits::kMaxDay + 1; },
+         "match record"},
+        {"a place below any league",
+         [&](GameSave& s) { withMatch(s).place = saveLimits::kMaxClubsPerLeague + 1; }, "match record"},
+        {"negative appearances", [](GameSave& s) { s.player->seasonStats[0]->apps = -3; }, "statistics"},
+        {"a final place below any league",
+         [](GameSave& s) { s.player->seasonStats[1]->place = saveLimits::kMaxClubsPerLeague + 1; },
+         "statistics"},
+        {"more matches than match days",
+         [&](GameSave& s) {
+             for (int i = 0; i <= saveLimits::kMaxMatchDays; ++i)
+                 withMatch(s);
+         },
+         "match log|longer than a save may hold"},
+    };
+    for (const Mutation& m : records)
+        cases.push_back({m.what, reencode(SaveLoad::kFormatVersion, m.mutate), m.reason});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,6 +20,16 @@ nlohmann::ordered_json expectedDump(const std::string& stem) {
     return nlohmann::ordered_json::parse(readFile(kFixtures / (stem + ".dump.json")));
 }
 
+// A career from before the records: every season's totals are zero and there is no log.
+void expectNoRecords(const GameSave& save) {
+    EXPECT_TRUE(save.player->matchLog.empty());
+    for (const auto& s : save.player->seasonStats) {
+        SCOPED_TRACE("season " + std::to_string(s->season));
+        for (int v : {s->apps, s->shots, s->shotsScored, s->passes, s->passesCompleted, s->place, s->ranking})
+            EXPECT_EQ(v, 0);
+    }
+}
+
 class SaveVersionsTest : public CareerFixture {
 protected:
     void SetUp() override {
@@ -34,14 +44,18 @@ protected:
 //                 on day 17 of the bottom league, with goals, assists, trained skills, an item
 //                 bought twice and a name outside ASCII;
 //   career_v2.gd  the compact format, from the same career two match days on (day 22): every
-//                 club's counters differ from one another, the energy is not a whole number.
+//                 club's counters differ from one another, the energy is not a whole number;
+//   career_v3.gd  the match log and the season totals: a career in its third season, two
+//                 finished seasons with their places and rankings, and the current season's
+//                 matches, home and away, with goals, assists, shots, passes and pay.
+// Files before version 3 have no records: they load with an empty log and zero totals.
 // A new format version adds its row here and its file beside the others.
 TEST_F(SaveVersionsTest, EveryFrozenVersionLoadsWhole) {
     struct Frozen {
         const char* stem;
         unsigned version;
     };
-    for (Frozen f : {Frozen{"career_v1", 1}, Frozen{"career_v2", 2}}) {
+    for (Frozen f : {Frozen{"career_v1", 1}, Frozen{"career_v2", 2}, Frozen{"career_v3", 3}}) {
         SCOPED_TRACE(f.stem);
         const std::string bytes = readFile(kFixtures / (std::string(f.stem) + ".gd"));
         ASSERT_GT(bytes.size(), 16u);
@@ -50,9 +64,11 @@ TEST_F(SaveVersionsTest, EveryFrozenVersionLoadsWhole) {
         std::string why;
         auto save = SaveLoad::decode(bytes, &why);
         ASSERT_TRUE(save) << why;
+        const bool records = f.version >= 3;
         const auto want = expectedDump(f.stem);
-        const auto got = careerDump(*save);
+        const auto got = careerDump(*save, records);
         EXPECT_EQ(got, want) << nlohmann::ordered_json::diff(want, got).dump(1);
+        if (!records) expectNoRecords(*save);
 
         // Shared objects came back shared.
         EXPECT_EQ(save->player->contract.team, save->currentTeam);
@@ -86,8 +102,9 @@ TEST_F(SaveVersionsTest, AVersionOneCareerIsSavedOnInTheNewestVersion) {
 
     auto again = SaveLoad::decode(bytes);
     ASSERT_TRUE(again);
+    expectNoRecords(*again);
     const auto want = expectedDump("career_v1");
-    const auto got = careerDump(*again);
+    const auto got = careerDump(*again, false);
     EXPECT_EQ(got, want) << nlohmann::ordered_json::diff(want, got).dump(1);
 }
 } // namespace

@@ -60,6 +60,106 @@ TEST_F(SeasonReviewTest, PositionSentenceAndChampionLabel) {
     }
 }
 
+// The banner of the season's moment, for each way a season ends; the title comes before the
+// promotion it brings, and a place that moves nowhere (top of the top league but not first,
+// bottom of the bottom league) gets the plain banner.
+TEST_F(SeasonReviewTest, TheBannerMarksATitleAPromotionOrARelegation) {
+    using B = EndOfSeasonScreen::Banner;
+    struct Case {
+        int league, position;
+        B banner;
+        std::string headline, sub;
+    };
+    const Case cases[] = {
+        {0, 1, B::Title, "CHAMPIONS!", "Top of the Crown League"},
+        {3, 1, B::Title, "CHAMPIONS!", "Up to the County League"},
+        {2, 2, B::Promotion, "PROMOTED!", "Up to the Royal Division"},
+        {1, 12, B::Relegation, "RELEGATED", "Down to the County League"},
+        {0, 11, B::Relegation, "RELEGATED", "Down to the Royal Division"},
+        {0, 2, B::None, "2nd PLACE", "Stays in the Crown League"},
+        {3, 12, B::None, "12th PLACE", "Stays in the Borough League"},
+        {1, 6, B::None, "6th PLACE", "Stays in the Royal Division"},
+    };
+    auto* screen = component<EndOfSeasonScreen>("EndOfSeasonScreen");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sub + ", place " + std::to_string(c.position));
+        finish(c.league, c.position);
+        showReview();
+        EXPECT_EQ(screen->banner(), c.banner);
+        EXPECT_TRUE(d->visible("EndOfSeasonScreen/seasonBanner"));
+        const bool title = c.banner == B::Title;
+        EXPECT_EQ(d->visible("EndOfSeasonScreen/champText"), title);
+        EXPECT_EQ(d->visible("EndOfSeasonScreen/bannerText"), !title);
+        expectText(title ? "EndOfSeasonScreen/champText" : "EndOfSeasonScreen/bannerText", c.headline);
+        expectText("EndOfSeasonScreen/bannerSubText", c.sub);
+        const Color want = c.banner == B::Title        ? screen->titleColour
+                           : c.banner == B::Promotion  ? screen->promotionColour
+                           : c.banner == B::Relegation ? screen->relegationColour
+                                                       : screen->plainColour;
+        EXPECT_EQ(component<Image>("EndOfSeasonScreen/seasonBanner")->color, want);
+    }
+}
+
+// His season in numbers, and the final table in short: the top three, his club between its
+// neighbours, the bottom two, a gap row where places are left out; his row highlighted, the
+// places that move marked.
+TEST_F(SeasonReviewTest, TheSeasonLineAndTheShortTable) {
+    finish(2, 6);
+    auto& r = *player().seasonStats.at(game().season);
+    r.apps = 22, r.goals = 9, r.assists = 4, r.shots = 31, r.shotsScored = 9, r.passes = 40,
+    r.passesCompleted = 30;
+    showReview();
+    expectText("EndOfSeasonScreen/seasonApps", "22");
+    expectText("EndOfSeasonScreen/seasonGoals", "9");
+    expectText("EndOfSeasonScreen/seasonAssists", "4");
+    expectText("EndOfSeasonScreen/seasonShots", "31");
+    expectText("EndOfSeasonScreen/seasonPasses", "75%");
+    expectText("EndOfSeasonScreen/playerStatsText", "you scored 9 goals and got 4 assists this season.");
+
+    // The shortest phone shows the short table (a taller one has room for every place).
+    const std::vector<std::string> rows = {"1", "2", "3", "", "5", "6", "7", "", "11", "12"};
+    const auto& teams = game().currentLeague->teams;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE("row " + std::to_string(k));
+        const std::string row = "EndOfSeasonScreen/finalTableHolder/*[" + std::to_string(k) + "]";
+        if (rows[k].empty()) {
+            ASSERT_NE(d->find(row + "/GapText"), nullptr);
+            continue;
+        }
+        const int place = std::stoi(rows[k]);
+        expectText(row + "/PosText", rows[k]);
+        expectText(row + "/NameText", teams[place - 1]->teamName);
+        EXPECT_EQ(d->visible(row + "/UserHighlight"), place == 6);
+        EXPECT_EQ(d->visible(row + "/PromotionMark"), place <= 2);
+        EXPECT_EQ(d->visible(row + "/RelegationMark"), place >= 11);
+        EXPECT_EQ(component<Label>(row + "/NameText")->color == Color::white(), place == 6);
+    }
+    EXPECT_EQ(d->find("EndOfSeasonScreen/finalTableHolder/*[10]"), nullptr);
+}
+
+TEST(SeasonReviewRules, WhichPlacesTheTableShowsAndThePassCompletion) {
+    struct Places {
+        int clubs, position, rows;
+        std::vector<int> shown;
+    };
+    for (const Places& c : {
+             Places{12, 6, 0, {1, 2, 3, 5, 6, 7, 11, 12}},
+             Places{12, 1, 0, {1, 2, 3, 11, 12}},
+             Places{12, 4, 0, {1, 2, 3, 4, 5, 11, 12}},
+             Places{12, 11, 0, {1, 2, 3, 10, 11, 12}},
+             Places{12, 6, 11, {1, 2, 3, 5, 6, 7, 11, 12}},
+             Places{12, 6, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+             Places{4, 2, 0, {1, 2, 3, 4}},
+         }) {
+        SCOPED_TRACE(std::to_string(c.clubs) + " clubs, place " + std::to_string(c.position));
+        EXPECT_EQ(EndOfSeasonScreen::placesShown(c.clubs, c.position, c.rows), c.shown);
+    }
+    EXPECT_EQ(EndOfSeasonScreen::passCompletion(0, 0), EndOfSeasonScreen::kNoPasses);
+    EXPECT_EQ(EndOfSeasonScreen::passCompletion(3, 2), "67%");
+    EXPECT_EQ(EndOfSeasonScreen::passCompletion(40, 30), "75%");
+    EXPECT_EQ(EndOfSeasonScreen::passCompletion(7, 7), "100%");
+}
+
 TEST_F(SeasonReviewTest, APlainLeagueNameGetsTheWordLeague) {
     game().leagues.at(1)->leagueName = "Premier";
     game().leagues.at(2)->leagueName = "Northern Conference";
