@@ -36,6 +36,16 @@ std::string plural(int n, const char* one, const char* many) {
 }
 } // namespace
 
+std::string formFromLog(const std::vector<Player::MatchRecord>& log) {
+    std::string form;
+    const size_t from = log.size() > Team::kFormLength ? log.size() - Team::kFormLength : 0;
+    for (size_t i = from; i < log.size(); ++i) {
+        const auto& m = log[i];
+        form += m.scoreFor > m.scoreAgainst ? 'W' : m.scoreFor < m.scoreAgainst ? 'L' : 'D';
+    }
+    return form;
+}
+
 std::string ordinal(int n) {
     const int tens = n % 100, ones = n % 10;
     const char* suffix = tens >= 11 && tens <= 13 ? "th"

@@ -34,6 +34,10 @@ MatchCount matchCount(const League& league, const std::shared_ptr<Team>& team, i
 // it is the bottom league.
 std::string seasonAim(bool topLeague, bool bottomLeague, int promoted, int relegated);
 
+// The last results of his matches this season, oldest first, as Team::form writes them: the
+// club's form after a restart, when the table's own results are gone with the last run.
+std::string formFromLog(const std::vector<Player::MatchRecord>& log);
+
 // A place as the screens say it: "1st", "2nd", "11th", "23rd".
 std::string ordinal(int n);
 

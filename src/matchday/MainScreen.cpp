@@ -175,8 +175,10 @@ void MainScreen::generateView() {
         const glance::MatchCount n = glance::matchCount(*league, team, game->day);
         setText(matchText, n.next > 0 ? "Match " + std::to_string(n.next) + " of " + std::to_string(n.total)
                                       : "All " + std::to_string(n.total) + " played");
-        // The results are kept while the game runs: after a restart they come with the next match.
-        setText(formText, !team->form.empty()      ? formLetters(team->form)
+        // The table's results live while the game runs; after a restart his match log has them.
+        const std::string form =
+            !team->form.empty() ? team->form : glance::formFromLog(game->player->matchLog);
+        setText(formText, !form.empty()            ? formLetters(form)
                           : team->gamesPlayed == 0 ? "No results yet"
                                                    : "From the next result");
         setText(aimText, glance::seasonAim(game->isTopLeague(league), game->getLeagueBelow(league) == league,

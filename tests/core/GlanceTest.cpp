@@ -68,6 +68,20 @@ TEST_F(GlanceTest, FormKeepsTheLastFiveResultsOfBothClubs) {
     EXPECT_EQ(home.form, "");
 }
 
+TEST_F(GlanceTest, FormAfterARestartComesFromHisMatchLog) {
+    std::vector<Player::MatchRecord> log;
+    EXPECT_EQ(glance::formFromLog(log), "");
+    const int scores[][2] = {{2, 0}, {1, 1}, {0, 3}, {4, 2}, {0, 0}, {0, 1}};
+    for (const auto& s : scores) {
+        Player::MatchRecord m;
+        m.scoreFor = s[0];
+        m.scoreAgainst = s[1];
+        log.push_back(m);
+    }
+    // The same five letters the table would keep, oldest first.
+    EXPECT_EQ(glance::formFromLog(log), "DLWDL");
+}
+
 TEST_F(GlanceTest, SeasonAimTellsWhatTheLeagueDoes) {
     struct Case {
         bool top, bottom;
