@@ -48,6 +48,7 @@ std::vector<float> placeTicks(int places) {
 
 std::vector<Vec2> points(const std::vector<StatsChartData::Point>& in) {
     std::vector<Vec2> out;
+    out.reserve(in.size());
     for (const auto& p : in)
         out.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
     return out;
@@ -122,12 +123,12 @@ std::string StatsScreen::completion(int completed, int tried) {
 }
 
 void StatsScreen::wire(Wiring& w) const {
-    w("game", game)("statsEntryHolder", statsEntryHolder)("seasonEntryTemplate", seasonEntryTemplate)(
-        "matchEntryHolder", matchEntryHolder)("matchEntryTemplate", matchEntryTemplate)(
-        "noMatchesText", noMatchesText)("totalAppsText", totalAppsText)("totalGoalsText", totalGoalsText)(
-        "totalAssistsText", totalAssistsText)("totalPointsText", totalPointsText)("totalShotsText",
-                                                                                  totalShotsText)(
-        "totalPassText", totalPassText)("careerChart", careerChart)("seasonChart", seasonChart);
+    w("game", game)("statsEntryHolder", statsEntryHolder)("seasonEntryTemplate", seasonEntryTemplate);
+    w("matchEntryHolder", matchEntryHolder)("matchEntryTemplate", matchEntryTemplate);
+    w("seasonPlot", seasonPlot)("noMatchesText", noMatchesText);
+    w("totalAppsText", totalAppsText)("totalGoalsText", totalGoalsText)("totalAssistsText", totalAssistsText);
+    w("totalPointsText", totalPointsText)("totalShotsText", totalShotsText)("totalPassText", totalPassText);
+    w("careerChart", careerChart)("seasonChart", seasonChart);
 }
 
 unsigned long long StatsScreen::viewStamp() const {
@@ -245,7 +246,7 @@ void StatsScreen::fillCharts(const StatsChartData& d) {
     s.series.resize(1);
     s.series[0].points = points(d.place);
     const bool played = !d.place.empty();
-    s.gameObject()->setActive(played);
+    seasonPlot->setActive(played);
     noMatchesText->setActive(!played);
     s.redraw();
 }

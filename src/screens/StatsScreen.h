@@ -43,7 +43,9 @@ public:
     // "ShotsText" (shots and passes), "PayText".
     Ref<GameObject> matchEntryHolder;
     Ref<GameObject> matchEntryTemplate;
-    // Shown instead of the season's chart while no match is played.
+    // The season's chart with the names of its axes, and the note shown in its place while no
+    // match is played.
+    Ref<GameObject> seasonPlot;
     Ref<GameObject> noMatchesText;
     Ref<Label> totalAppsText;
     Ref<Label> totalGoalsText;

@@ -263,6 +263,7 @@ TEST_F(StatsScreenTest, ASeasonWithoutMatchesSaysSoInPlaceOfItsChart) {
     tap("showStatScreen");
     EXPECT_TRUE(d->visible("noMatchesText"));
     EXPECT_FALSE(d->visible("seasonChart"));
+    EXPECT_FALSE(d->visible("matchAxis"));
     EXPECT_EQ(d->find("matchEntryHolder/*[0]"), nullptr);
 }
 

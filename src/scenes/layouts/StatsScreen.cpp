@@ -149,16 +149,19 @@ StatsScreen* buildStats(Scene& scene) {
     GameObject* now = kit::top(kit::card(content, "seasonCard")->gameObject(), 0, 720);
     Label* nowHead =
         kit::caption(now, "seasonHead", "This season: club's place", TextAlign::Left, kit::kSmall);
-    Label* nowAxis = kit::label(now, "seasonPlaceAxis", "Place", kit::kSmall, TextAlign::Left, t.edge);
+    // The chart with its axes' names, or in its place a note while no match is played.
     GameObject* area = now->addChild("seasonChartArea");
-    Chart* seasonChart = chart(area, "seasonChart", false);
-    kit::stretch(seasonChart->gameObject());
+    GameObject* plot = area->addChild("seasonPlot");
+    Label* nowAxis = kit::label(plot, "seasonPlaceAxis", "Place", kit::kSmall, TextAlign::Left, t.edge);
+    Chart* seasonChart = chart(plot, "seasonChart", false);
+    Label* matchAxis = kit::label(plot, "matchAxis", "Match", kit::kSmall, TextAlign::Center, t.textDim);
+    kit::column(plot).add(nowAxis, 52).fill(seasonChart).add(matchAxis, 52);
     Label* none = kit::label(area, "noMatchesText", "No match played yet this season", kit::kBody,
                              TextAlign::Center, t.textDim);
     none->gameObject()->setActive(false);
-    Label* matchAxis = kit::label(now, "matchAxis", "Match", kit::kSmall, TextAlign::Center, t.textDim);
-    kit::column(now, 0, {24, 20, 24, 16}).add(nowHead, 56).add(nowAxis, 52).fill(area).add(matchAxis, 52);
+    kit::column(now, 0, {24, 20, 24, 16}).add(nowHead, 56).fill(area);
     s->seasonChart = seasonChart;
+    s->seasonPlot = plot;
     s->noMatchesText = none->gameObject();
 
     GameObject* logHead = kit::top(content->addChild("matchesHead"), 0, 70);
