@@ -10,24 +10,28 @@
 namespace {
 int nextChartId = 0;
 
-// Premultiplied colour, one pixel of the plot while it is painted.
-struct Px {
-    float r = 0, g = 0, b = 0, a = 0;
-};
-
+// Paints straight into the picture's pixels (0xRRGGBBAA), which start transparent: only the
+// pixels a line or a dot touches cost anything.
 struct Painter {
     int w, h;
-    std::vector<Px> px;
-    Painter(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
+    Picture out;
+    Painter(int width, int height) : w(width), h(height) {
+        out.w = width;
+        out.h = height;
+        out.pixels.assign(static_cast<size_t>(width) * height, 0);
+    }
 
     void blend(int x, int y, Color c, float cover) {
         const float a = c.a * std::clamp(cover, 0.0f, 1.0f);
         if (a <= 0) return;
-        Px& d = px[static_cast<size_t>(y) * w + x];
-        d.r = c.r * a + d.r * (1 - a);
-        d.g = c.g * a + d.g * (1 - a);
-        d.b = c.b * a + d.b * (1 - a);
-        d.a = a + d.a * (1 - a);
+        uint32_t& px = out.pixels[static_cast<size_t>(y) * w + x];
+        const float da = (px & 0xFF) / 255.0f;
+        const float oa = a + da * (1 - a);
+        auto mix = [&](float s, int shift) {
+            const float d = ((px >> shift) & 0xFF) / 255.0f;
+            return static_cast<uint32_t>((s * a + d * da * (1 - a)) / oa * 255 + 0.5f) << shift;
+        };
+        px = mix(c.r, 24) | mix(c.g, 16) | mix(c.b, 8) | static_cast<uint32_t>(oa * 255 + 0.5f);
     }
 
     // A segment with round ends, `width` across, smoothed over one pixel at its edge.
@@ -62,22 +66,7 @@ struct Painter {
 
     void dot(Vec2 p, float radius, Color c) { line(p, p, radius * 2, c); }
 
-    Picture picture() const {
-        Picture out;
-        out.w = w;
-        out.h = h;
-        out.pixels.resize(px.size());
-        auto byte = [](float v) {
-            return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-        };
-        for (size_t i = 0; i < px.size(); ++i) {
-            const Px& p = px[i];
-            // Back to straight alpha, which pictures hold.
-            const float k = p.a > 0 ? 1 / p.a : 0;
-            out.pixels[i] = byte(p.r * k) << 24 | byte(p.g * k) << 16 | byte(p.b * k) << 8 | byte(p.a);
-        }
-        return out;
-    }
+    Picture picture() { return std::move(out); }
 };
 
 float unit(const Chart::Axis& a, float v) {

@@ -22,28 +22,33 @@ std::vector<float> ticksFrom(int first, int last, int step, int room) {
     return t;
 }
 
-// The first match, every fifth, and the last.
-std::vector<float> matchTicks(int matches) {
-    std::vector<float> t{1};
-    for (int v = 5; v < matches; v += 5)
+// The smallest of 1, 2, 5, 10, 20, 50, ... (at least `least`) that cuts `span` into no more than
+// `most` steps, so a career far longer or a table far larger than usual still gets a few ticks.
+int stepFor(long long span, int most, int least) {
+    for (long long power = 1; power < (1LL << 40); power *= 10)
+        for (long long m : {1, 2, 5}) {
+            const long long step = m * power;
+            if (step >= least && span <= step * most) return static_cast<int>(std::min(step, 1LL << 30));
+        }
+    return 1 << 30;
+}
+
+// `first`, the multiples of `step` after it, and `last` in place of one that would stand too
+// close to it.
+std::vector<float> multiplesFrom(int first, int last, int step, int room) {
+    std::vector<float> t{static_cast<float>(first)};
+    for (long long v = (first / step + 1) * static_cast<long long>(step); v < last; v += step)
         t.push_back(static_cast<float>(v));
-    if (matches > 1) {
-        if (t.size() > 1 && matches - t.back() < 3) t.pop_back();
-        t.push_back(static_cast<float>(matches));
+    if (last > first) {
+        if (t.size() > 1 && last - t.back() < room) t.pop_back();
+        t.push_back(static_cast<float>(last));
     }
     return t;
 }
 
-// 1st, then every third place, and the last.
+// 1st, every third place of a league of 12 (more apart in a larger one), and the last.
 std::vector<float> placeTicks(int places) {
-    std::vector<float> t{1};
-    for (int v = 3; v < places; v += 3)
-        t.push_back(static_cast<float>(v));
-    if (places > 1) {
-        if (places - t.back() < 2) t.pop_back();
-        t.push_back(static_cast<float>(places));
-    }
-    return t;
+    return multiplesFrom(1, places, places <= 12 ? 3 : stepFor(places, 4, 3), 2);
 }
 
 std::vector<Vec2> points(const std::vector<StatsChartData::Point>& in) {
@@ -218,11 +223,11 @@ void StatsScreen::fillCharts(const StatsChartData& d) {
     const int seasons = d.lastSeason - d.firstSeason + 1;
     c.x.min = static_cast<float>(d.firstSeason);
     c.x.max = static_cast<float>(d.lastSeason);
-    c.x.ticks = ticksFrom(d.firstSeason, d.lastSeason, seasons <= 10 ? 1 : seasons <= 20 ? 2 : 5, 2);
+    c.x.ticks = ticksFrom(d.firstSeason, d.lastSeason, stepFor(seasons - 1, 10, 1), 2);
     c.left.min = static_cast<float>(d.rankingMin);
     c.left.max = static_cast<float>(d.rankingMax);
     const int span = d.rankingMax - d.rankingMin;
-    c.left.ticks = ticksFrom(d.rankingMin, d.rankingMax, span <= 25 ? 5 : span <= 50 ? 10 : 20, 1);
+    c.left.ticks = ticksFrom(d.rankingMin, d.rankingMax, stepFor(span, 5, 5), 1);
     c.right.min = 1;
     c.right.max = static_cast<float>(d.places);
     c.right.inverted = true;
@@ -238,7 +243,7 @@ void StatsScreen::fillCharts(const StatsChartData& d) {
     Chart& s = *seasonChart;
     s.x.min = 1;
     s.x.max = static_cast<float>(d.matches);
-    s.x.ticks = matchTicks(d.matches);
+    s.x.ticks = multiplesFrom(1, d.matches, stepFor(d.matches, 5, 5), 3);
     s.left.min = 1;
     s.left.max = static_cast<float>(d.places);
     s.left.inverted = true;

@@ -3,6 +3,7 @@
 #include "CareerScreensFixture.h"
 #include "engine/Chart.h"
 #include "engine/Draw.h"
+#include "engine/Fonts.h"
 #include "engine/Picture.h"
 #include "engine/Platform.h"
 #include "engine/PngShot.h"
@@ -244,9 +245,15 @@ TEST_F(StatsScreenTest, TheChartsPlaceHisLineInTheAccentColourAndFirstPlaceAtThe
     auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
     EXPECT_EQ(px, byte(accent.r) << 24 | byte(accent.g) << 16 | byte(accent.b) << 8 | 0xFFu);
 
+    EXPECT_EQ(career.x.ticks, (std::vector<float>{1, 2, 3, 4}));
+    EXPECT_EQ(career.left.ticks, (std::vector<float>{20, 25, 30, 35, 40}));
+    EXPECT_EQ(career.right.ticks, (std::vector<float>{1, 3, 6, 9, 12}));
+
     Chart& now = *screen().seasonChart;
     EXPECT_EQ(now.series[0].points, (std::vector<Vec2>{{1, 7}, {3, 4}, {4, 2}}));
     EXPECT_TRUE(now.left.inverted);
+    EXPECT_EQ(now.x.ticks, (std::vector<float>{1, 5, 10, 15, 22}));
+    EXPECT_EQ(now.left.ticks, career.right.ticks);
     EXPECT_FALSE(d->visible("noMatchesText"));
 
     // Nothing changed: the picture stays (no repaint, an unchanged frame); a new point paints a new one.
@@ -265,6 +272,77 @@ TEST_F(StatsScreenTest, ASeasonWithoutMatchesSaysSoInPlaceOfItsChart) {
     EXPECT_FALSE(d->visible("seasonChart"));
     EXPECT_FALSE(d->visible("matchAxis"));
     EXPECT_EQ(d->find("matchEntryHolder/*[0]"), nullptr);
+}
+
+// A damaged or far longer career than a player makes still gets a few ticks, not hundreds.
+TEST_F(StatsScreenTest, NumbersFarOutOfTheUsualKeepTheTicksFew) {
+    player().seasonStats.clear();
+    for (int n = 0; n < 300; ++n)
+        player().seasonStats.push_back(season(n, 1 + n * 97 % 5000, 1 + n % 400));
+    game().season = 299;
+    player().matchLog.push_back(match(90, "E", true, 0, 0, 999));
+    tap("showStatScreen");
+    const Chart& career = *screen().careerChart;
+    const Chart& now = *screen().seasonChart;
+    for (const auto* ticks :
+         {&career.x.ticks, &career.left.ticks, &career.right.ticks, &now.x.ticks, &now.left.ticks}) {
+        EXPECT_GE(ticks->size(), 2u);
+        EXPECT_LE(ticks->size(), 12u);
+    }
+    EXPECT_EQ(now.left.ticks.back(), 999);
+    EXPECT_EQ(career.x.ticks.back(), 300);
+}
+
+// A long career with big numbers: every text fits its box at its size, and the ticks stay
+// inside their chart, beside its plot.
+TEST_F(StatsScreenTest, TwentyFullSeasonsFitTheirBoxes) {
+    player().seasonStats.clear();
+    for (int n = 0; n < 20; ++n) {
+        auto s = season(n, n < 19 ? 23 + n * 4 : 0, n < 19 ? 1 + n * 5 % 12 : 0);
+        s->teamName = "Starrywyvern";
+        s->leagueName = "Crown League";
+        s->apps = 22;
+        s->goals = 48;
+        s->assists = 31;
+        s->shots = 140;
+        s->shotsScored = 98;
+        s->passes = 300;
+        s->passesCompleted = 300;
+        player().seasonStats.push_back(s);
+    }
+    game().season = 19;
+    for (auto& m : player().matchLog) {
+        m.opponent = "Starrywyvern";
+        m.goals = m.assists = 10;
+        m.shots = m.passes = 100;
+        m.shotsScored = m.passesCompleted = 99;
+        m.pay = 123456;
+    }
+    tap("showStatScreen");
+    d->frames(1);
+    ASSERT_GT(Fonts::measure("Season 1", false, 40, false).w, 0) << "no font to measure with";
+    std::vector<std::string> problems;
+    d->find("StatsScreen")->visitActive([&](GameObject& o) {
+        auto* l = o.getComponent<Label>();
+        if (!l || l->text.empty()) return;
+        const Rect r = UISystem::rectOf(o);
+        const Fonts::Extent e =
+            Fonts::measure(l->displayText(), l->richText, static_cast<int>(l->fontSize), l->bold);
+        if (e.w > r.w || e.h > r.h * 1.08f)
+            problems.push_back(Driver::pathOf(o) + " \"" + l->text + "\" needs " + std::to_string(e.w) +
+                               " of " + std::to_string(static_cast<int>(r.w)));
+        if (o.parent() && o.parent()->getComponent<Chart>()) {
+            const Rect c = UISystem::rectOf(*o.parent());
+            const Rect plot = UISystem::rectOf(*o.parent()->find("plot"));
+            if (r.x < c.x || r.y < c.y || r.x + r.w > c.x + c.w || r.y + r.h > c.y + c.h)
+                problems.push_back(Driver::pathOf(o) + " pokes out of its chart");
+            if (r.intersect(plot).w > 0.5f && r.intersect(plot).h > 0.5f)
+                problems.push_back(Driver::pathOf(o) + " stands on the plot");
+        }
+    });
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    expectText("totalAppsText", "440");
+    expectText("totalPassText", "Passes completed 100%");
 }
 
 // With PITCHLIFE_SHOTS=DIR, the screen with these records at 9:16 and 9:20 (and scrolled to its
