@@ -29,9 +29,9 @@ struct Painter {
         const float oa = a + da * (1 - a);
         auto mix = [&](float s, int shift) {
             const float d = ((px >> shift) & 0xFF) / 255.0f;
-            return static_cast<uint32_t>((s * a + d * da * (1 - a)) / oa * 255 + 0.5f) << shift;
+            return static_cast<uint32_t>(std::rint((s * a + d * da * (1 - a)) / oa * 255)) << shift;
         };
-        px = mix(c.r, 24) | mix(c.g, 16) | mix(c.b, 8) | static_cast<uint32_t>(oa * 255 + 0.5f);
+        px = mix(c.r, 24) | mix(c.g, 16) | mix(c.b, 8) | static_cast<uint32_t>(std::rint(oa * 255));
     }
 
     // A segment with round ends, `width` across, smoothed over one pixel at its edge.
