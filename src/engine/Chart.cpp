@@ -8,7 +8,21 @@
 #include <utility>
 
 namespace {
-int nextChartId = 0;
+// Pictures are kept by name for as long as the game runs: a chart that goes (its scene closed)
+// hands its number to the next one, which paints over its pictures instead of adding more.
+std::vector<int>& freeIds() {
+    static std::vector<int> ids;
+    return ids;
+}
+int takeId() {
+    static int next = 0;
+    auto& free = freeIds();
+    if (free.empty()) return next++;
+    const auto lowest = std::min_element(free.begin(), free.end());
+    const int id = *lowest;
+    free.erase(lowest);
+    return id;
+}
 
 // Paints straight into the picture's pixels (0xRRGGBBAA), which start transparent: only the
 // pixels a line or a dot touches cost anything.
@@ -82,12 +96,15 @@ std::string tickText(const Chart::Axis& a, size_t i) {
 }
 } // namespace
 
-Chart::Chart() : id_(nextChartId++) {}
+Chart::Chart() : id_(takeId()) {}
 Chart::Chart(const Chart& o)
     : ComponentOf<Chart>(o), x(o.x), left(o.left), right(o.right), useRight(o.useRight), series(o.series),
       gridColor(o.gridColor), axisColor(o.axisColor), backColor(o.backColor), textSize(o.textSize),
       marginLeft(o.marginLeft), marginRight(o.marginRight), marginTop(o.marginTop),
-      marginBottom(o.marginBottom), id_(nextChartId++) {}
+      marginBottom(o.marginBottom), id_(takeId()) {}
+Chart::~Chart() {
+    freeIds().push_back(id_);
+}
 
 float Chart::inset() const {
     float r = 6;

@@ -17,6 +17,7 @@ class Chart : public ComponentOf<Chart> {
 public:
     Chart();
     Chart(const Chart& o);
+    ~Chart() override;
     Chart& operator=(const Chart&) = delete;
 
     struct Axis {

@@ -10,6 +10,7 @@
 #include "screens/StatsScreen.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -272,6 +273,20 @@ TEST_F(StatsScreenTest, ASeasonWithoutMatchesSaysSoInPlaceOfItsChart) {
     EXPECT_FALSE(d->visible("seasonChart"));
     EXPECT_FALSE(d->visible("matchAxis"));
     EXPECT_EQ(d->find("matchEntryHolder/*[0]"), nullptr);
+}
+
+// The pictures stay registered for the life of the game: the charts of a scene started again
+// paint over those of the one before instead of adding more.
+TEST_F(StatsScreenTest, ChartsOfASceneStartedAgainReuseTheirPictures) {
+    tap("showStatScreen");
+    auto stem = [](const std::string& name) { return name.substr(0, name.size() - 1); };
+    const std::string career = stem(screen().careerChart->pictureName());
+    const std::string season = stem(screen().seasonChart->pictureName());
+    d->restart();
+    tap("MainScreen/showStatScreen");
+    std::set<std::string> again = {stem(screen().careerChart->pictureName()),
+                                   stem(screen().seasonChart->pictureName())};
+    EXPECT_EQ(again, (std::set<std::string>{career, season}));
 }
 
 // A damaged or far longer career than a player makes still gets a few ticks, not hundreds.
