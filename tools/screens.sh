@@ -8,7 +8,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 runner=build/debug/pitchlife-script
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-shots="main offers training shop matchday lowenergy table review match_kickoff match match_fulltime results consent earn_energy video settings consent_again how_to_play"
+shots="main offers training shop matchday lowenergy table review stats match_kickoff match match_fulltime results consent earn_energy video settings consent_again how_to_play"
 for shape in 1080x1920:docs/screens 1080x2400:docs/screens/9x20; do
   window=${shape%%:*}
   out=${shape#*:}

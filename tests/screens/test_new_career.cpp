@@ -113,7 +113,7 @@ TEST_F(NewCareerTest, AListOpenedAgainStartsAtItsTop) {
     for (int i = 0; i < 10; ++i)
         game().newSeason();
     tap("showStatScreen");
-    auto* view = component<ScrollView>("statsEntryHolderView");
+    auto* view = component<ScrollView>("StatsScreen/statsContentView");
     ASSERT_NE(view, nullptr);
     ASSERT_GT(view->maxScroll(), 0);
     // Drag the list up, as a thumb does.
