@@ -23,6 +23,13 @@ for shape in 1080x1920:docs/screens 1080x2400:docs/screens/9x20; do
   run tests/scenarios/consent_yes.scn
   run tests/scenarios/energy_video.scn --consent yes
   run tests/scenarios/consent_settings.scn
+  # The statistics and the review after a whole first season played: the season scenario with
+  # two shots put in, the statistics before the review and the review itself.
+  awk '{ print }
+       /^state$/ && !done { print "tap MainScreen/showStatScreen"; print "shot stats"; print "back"; done = 1 }
+       /^visible EndOfSeasonScreen\/advance$/ { print "shot review" }' \
+    tests/scenarios/season.scn >"$work/season_shots.scn"
+  run "$work/season_shots.scn" --consent yes --ads none
   for s in $shots; do
     cp "$work/$window/$s.png" "$out/$s.png"
   done
