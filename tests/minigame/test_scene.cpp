@@ -29,7 +29,9 @@ TEST_F(SceneData, TheDirectorHasEverythingItTakesForGranted) {
           "MatchEvent/endOverlay/missPanel", "MatchEvent/Ball/arrow",
           "MatchEvent/Ball/curveArrowPivot/curveArrow", "MatchEvent/shootField/goalZone",
           // the direction of play, the footballer's own mark, the full-power ring
-          "MatchEvent/passField/playDirection", "MatchEvent/player/youMarker", "MatchEvent/Ball/pullGuide"})
+          "MatchEvent/passField/playDirection", "MatchEvent/player/youMarker", "MatchEvent/Ball/pullGuide",
+          // the dotted preview of the curve
+          "MatchEvent/Ball/curvePreview/previewDot"})
         EXPECT_NE(d->find(path), nullptr) << path;
     EXPECT_TRUE(ev->goalie && ev->player && ev->ballTemplate && ev->playerTemplate && ev->endOverlay);
     EXPECT_FALSE(ev->goalie->teamMate);
@@ -48,8 +50,18 @@ TEST_F(SceneData, TheDirectorHasEverythingItTakesForGranted) {
     for (const auto& l : ev->shootPositionLayouts) {
         EXPECT_FALSE(l.teamMatePositions.empty());
         EXPECT_TRUE(l.hasGoalie);
-        EXPECT_GE(l.opponentPositions.size(), 1u);
-        EXPECT_LE(l.opponentPositions.size(), 2u);
+        EXPECT_LE(l.opponentPositions.size(), ev->opponentEditorObjs.size());
+        // Nobody starts on top of anybody else (players 0.3 across, the keeper 0.32), nor on
+        // the ball, and everybody stands on the pitch.
+        std::vector<Vec3> who = l.opponentPositions;
+        who.push_back(l.goaliePosition);
+        for (size_t i = 0; i < who.size(); ++i) {
+            EXPECT_LT(std::abs(who[i].x), 4.2f);
+            for (Vec3 start : l.teamMatePositions)
+                EXPECT_GT(Vec2::distance(who[i].xy(), start.xy()), 0.9f);
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GT(Vec2::distance(who[i].xy(), who[j].xy()), 0.7f);
+        }
     }
 
     // The ball template: tagged, its collider and its Ball off until the director needs them.
