@@ -174,6 +174,13 @@ void Ball::stepFlight(Vec2& position, Vec2& velocity, Vec2 push, float damping, 
 std::vector<Vec2> Ball::flightPath(Vec2 from, Vec2 velocity, Vec2 push, float damping, float length,
                                    int frames) {
     std::vector<Vec2> points;
+    flightPath(from, velocity, push, damping, length, frames, points);
+    return points;
+}
+
+void Ball::flightPath(Vec2 from, Vec2 velocity, Vec2 push, float damping, float length, int frames,
+                      std::vector<Vec2>& points) {
+    points.clear();
     Vec2 p = from, v = velocity;
     float covered = 0;
     for (int f = 0; f < frames && covered < length; ++f) {
@@ -183,7 +190,6 @@ std::vector<Vec2> Ball::flightPath(Vec2 from, Vec2 velocity, Vec2 push, float da
         covered += Vec2::distance(before, p);
         points.push_back(p);
     }
-    return points;
 }
 
 void Ball::showCurvePreview() {
@@ -195,7 +201,7 @@ void Ball::showCurvePreview() {
     float damping = body_ ? body_->linearDamping : 0;
     float spacing = std::max(previewSpacing, 0.05f);
     float length = spacing * float(dots.size());
-    std::vector<Vec2> path = flightPath(from, direction.xy(), pushFor(marker), damping, length, 90);
+    flightPath(from, direction.xy(), pushFor(marker), damping, length, 90, previewPath_);
     // A dot every `spacing` along the path, between the frames' points.
     GameObject* parent = holder->parent();
     Vec2 origin = parent ? parent->worldPosition() : Vec2{};
@@ -204,7 +210,7 @@ void Ball::showCurvePreview() {
     size_t next = 0;
     float walked = 0, due = spacing;
     Vec2 prev = from;
-    for (Vec2 p : path) {
+    for (Vec2 p : previewPath_) {
         float seg = Vec2::distance(prev, p);
         while (next < dots.size() && seg > 0 && walked + seg >= due) {
             Vec2 at = prev + (p - prev) * ((due - walked) / seg);

@@ -62,6 +62,9 @@ public:
     // have been covered.
     static std::vector<Vec2> flightPath(Vec2 from, Vec2 velocity, Vec2 push, float damping, float length,
                                         int frames);
+    // The same into `points` (cleared first), so a caller every frame can keep its buffer.
+    static void flightPath(Vec2 from, Vec2 velocity, Vec2 push, float damping, float length, int frames,
+                           std::vector<Vec2>& points);
 
     Rigidbody2D* body() const { return body_; }
     CircleCollider2D* circleCollider() const { return collider_; }
@@ -77,6 +80,7 @@ private:
     void launch();
     void showCurvePreview();
 
-    Rigidbody2D* body_ = nullptr; // on our own object
+    std::vector<Vec2> previewPath_; // the preview's buffer, kept from frame to frame
+    Rigidbody2D* body_ = nullptr;   // on our own object
     CircleCollider2D* collider_ = nullptr;
 };
