@@ -3,8 +3,8 @@
 // shot at the middle of the goal with a quick tap for the curve; a shot at the far post with the
 // same tap).
 //   minigame_rates [--events N] [--levels 23,35,50] [--seed S] [--max-distance PX]
-//                  [--damping K] [--curve-scale S] [--shots FILE] [--bend] [--no-passes]
-// --shots FILE plays the shot formations of FILE instead of the scene's, one a line:
+//                  [--damping K] [--curve-scale S] [--shot-formations FILE] [--bend] [--no-passes]
+// --shot-formations FILE plays the shot formations of FILE instead of the scene's, one a line:
 //   KX KY ; DX DY [DX DY ...] ; BX BY [BX BY ...]   (keeper; defenders; ball starts, world units)
 // --no-passes plays shots only (passes show 0).
 // --bend prints how far a full-power shot bends at full curve over 500 reference px.
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
             tuning.ballDamping = float(v);
         else if (a == "--curve-scale")
             tuning.curvePivotScale = float(v);
-        else if (a == "--shots")
+        else if (a == "--shot-formations")
             shotsFile = value;
         else {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
