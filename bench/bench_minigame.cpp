@@ -1,5 +1,6 @@
 // One frame of a running mini-game event: the ball in flight, every player steering on its
 // intercept course, the physics step with its contacts, and the draw list.
+#include "engine/Camera.h"
 #include "engine/Driver.h"
 #include "engine/Log.h"
 #include "minigame/Ball.h"
@@ -70,6 +71,23 @@ void BM_MiniGameSceneStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MiniGameSceneStep)->Unit(benchmark::kMicrosecond);
+
+// A frame while the curve is chosen: the marker swings and the dotted preview of the flight
+// is stepped forward and laid out again.
+void BM_MiniGameCurveChoiceFrame(benchmark::State& state) {
+    Running r;
+    r.starter->startShot();
+    r.d->frames(1);
+    Ball* b = MatchEvent::ev()->ball.get();
+    Vec2 at = Camera::main()->worldToScreen(b->gameObject()->worldPosition());
+    r.d->press({at.x, at.y + 100});
+    r.d->move({at.x, at.y + 500});
+    r.d->release({at.x, at.y + 500});
+    if (!b->waitForCurveClick) state.SkipWithError("the ball did not wait for the curve");
+    for (auto _ : state)
+        r.d->frames(1);
+}
+BENCHMARK(BM_MiniGameCurveChoiceFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_InterceptCourse(benchmark::State& state) {
     Vec3 target{3, 4, 0}, speed{1.5f, -0.5f, 0}, from{-2, -1, 0};

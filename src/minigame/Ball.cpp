@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Rotation.h"
@@ -54,6 +55,7 @@ void Ball::awake() {
     minigame_links::relink(curveArrowPivot, *gameObject());
     minigame_links::relink(curveArrow, *gameObject());
     minigame_links::relink(pullGuide, *gameObject());
+    minigame_links::relink(curvePreview, *gameObject());
 }
 
 void Ball::update(float dt) {
@@ -71,7 +73,10 @@ void Ball::update(float dt) {
             marker->position = {0, next.y, 0};
             if (distance3(marker->position, curveTarget) <= 0.01f) curveTarget = {0, -curveTarget.y, 0};
         }
-        if (pressedOnPitch()) launch();
+        if (pressedOnPitch())
+            launch();
+        else
+            showCurvePreview();
         return;
     }
 
@@ -153,14 +158,86 @@ void Ball::release() {
     waitForCurveClick = true;
 }
 
+Vec2 Ball::pushFor(Vec2 markerWorld) const {
+    // The ball bends away from the marker's side.
+    return (gameObject()->worldPosition() - markerWorld) / kCurveDivisor;
+}
+
+void Ball::stepFlight(Vec2& position, Vec2& velocity, Vec2 push, float damping, float dt) {
+    // The order of a frame: our update adds the push, then the physics step damps the velocity
+    // (as Box2D does, by 1 / (1 + dt * damping)) and moves the body.
+    velocity = velocity + push;
+    velocity = velocity * (1.0f / (1.0f + dt * damping));
+    position = position + velocity * dt;
+}
+
+std::vector<Vec2> Ball::flightPath(Vec2 from, Vec2 velocity, Vec2 push, float damping, float length,
+                                   int frames) {
+    std::vector<Vec2> points;
+    flightPath(from, velocity, push, damping, length, frames, points);
+    return points;
+}
+
+void Ball::flightPath(Vec2 from, Vec2 velocity, Vec2 push, float damping, float length, int frames,
+                      std::vector<Vec2>& points) {
+    points.clear();
+    Vec2 p = from, v = velocity;
+    float covered = 0;
+    for (int f = 0; f < frames && covered < length; ++f) {
+        Vec2 before = p;
+        // The launch frame moves the ball before any push.
+        stepFlight(p, v, f == 0 ? Vec2{} : push, damping, Engine::kFrameTime);
+        covered += Vec2::distance(before, p);
+        points.push_back(p);
+    }
+}
+
+void Ball::showCurvePreview() {
+    GameObject* holder = curvePreview.get();
+    if (!holder) return;
+    const auto& dots = holder->children();
+    Vec2 from = gameObject()->worldPosition();
+    Vec2 marker = curveArrow ? curveArrow->worldPosition() : from;
+    float damping = body_ ? body_->linearDamping : 0;
+    float spacing = std::max(previewSpacing, 0.05f);
+    float length = spacing * float(dots.size());
+    flightPath(from, direction.xy(), pushFor(marker), damping, length, 90, previewPath_);
+    // A dot every `spacing` along the path, between the frames' points.
+    GameObject* parent = holder->parent();
+    Vec2 origin = parent ? parent->worldPosition() : Vec2{};
+    float ps = parent ? parent->worldScale() : 1;
+    float rot = parent ? parent->worldRotation() : 0;
+    size_t next = 0;
+    float walked = 0, due = spacing;
+    Vec2 prev = from;
+    for (Vec2 p : previewPath_) {
+        float seg = Vec2::distance(prev, p);
+        while (next < dots.size() && seg > 0 && walked + seg >= due) {
+            Vec2 at = prev + (p - prev) * ((due - walked) / seg);
+            Vec2 local = rotate(at - origin, -rot) * (1 / ps);
+            GameObject* dot = dots[next].get();
+            dot->position = {local.x, local.y, dot->position.z};
+            dot->setActive(true);
+            ++next;
+            due += spacing;
+        }
+        walked += seg;
+        prev = p;
+    }
+    // A slow ball covers less before the path is cut: the spare dots go.
+    for (; next < dots.size(); ++next)
+        dots[next]->setActive(false);
+    holder->setActive(true);
+}
+
 void Ball::launch() {
     Vec2 marker = curveArrow ? curveArrow->worldPosition() : gameObject()->worldPosition();
-    // From the marker towards the ball's centre: the ball bends away from the marker's side.
-    drag = (gameObject()->worldPosition() - marker) / kCurveDivisor;
+    drag = pushFor(marker);
     if (collider_) collider_->setEnabled(true);
     inPlay = true;
     waitForCurveClick = false;
     show(curveArrowPivot, false);
+    show(curvePreview, false);
     if (body_) body_->setVelocity(direction.xy());
     Audio::play(Sound::kick);
     Audio::buzz(30);

@@ -3,6 +3,8 @@
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 
+#include <vector>
+
 class Game;
 
 // The ball of one pass or shot, played in two touches: a drag aims it and sets the power (the
@@ -44,6 +46,25 @@ public:
     // The push fixed at the launch, added to the velocity once per frame; cleared at the
     // first touch of any player.
     Vec2 drag;
+    // While the marker swings, dots along the flight the curve would give now (optional):
+    // each child of this object is one dot, spread `previewSpacing` world units apart.
+    Ref<GameObject> curvePreview;
+    float previewSpacing = 0.4f;
+
+    // The push a launch with the marker at `markerWorld` would fix: from the marker towards
+    // the ball's centre.
+    Vec2 pushFor(Vec2 markerWorld) const;
+    // One frame of free flight as the physics steps it: the push (none in the launch frame),
+    // the body's damping, the move.
+    static void stepFlight(Vec2& position, Vec2& velocity, Vec2 push, float damping, float dt);
+    // The points of the free flight (nothing in the way) from `from` launched at `velocity`
+    // with `push`, one a frame, for at most `frames` frames or until `length` world units
+    // have been covered.
+    static std::vector<Vec2> flightPath(Vec2 from, Vec2 velocity, Vec2 push, float damping, float length,
+                                        int frames);
+    // The same into `points` (cleared first), so a caller every frame can keep its buffer.
+    static void flightPath(Vec2 from, Vec2 velocity, Vec2 push, float damping, float length, int frames,
+                           std::vector<Vec2>& points);
 
     Rigidbody2D* body() const { return body_; }
     CircleCollider2D* circleCollider() const { return collider_; }
@@ -57,7 +78,9 @@ private:
     void release();
     void showPullGuide();
     void launch();
+    void showCurvePreview();
 
-    Rigidbody2D* body_ = nullptr; // on our own object
+    std::vector<Vec2> previewPath_; // the preview's buffer, kept from frame to frame
+    Rigidbody2D* body_ = nullptr;   // on our own object
     CircleCollider2D* collider_ = nullptr;
 };

@@ -517,6 +517,15 @@ GameObject* buildBallTemplate(GameObject* holder, const MatchEventTuning& t) {
     sprite(gaugeObj, "gaugeBar", {0.62f, 0}, {0.07f, 2 * gauge->halfLength + 0.1f}, Color{1, 1, 1, 0.75f},
            kGauge, "mg_white");
     sprite(gaugeObj, "gaugeDot", {0.62f, 0}, {0.28f, 0.28f}, Color::hex(0xFF6A3D), kGaugeDot, "mg_dot");
+    // While the marker swings: dots along the flight the curve gives, fading with distance.
+    GameObject* preview = o->addChild("curvePreview");
+    for (int i = 0; i < t.previewDots; ++i) {
+        float fade = 1 - 0.6f * float(i) / float(std::max(t.previewDots - 1, 1));
+        sprite(preview, "previewDot", {0, 0}, {0.2f, 0.2f}, Color{1, 1, 1, fade}, kArrowOrder, "mg_dot");
+    }
+    preview->setActive(false);
+    ball->curvePreview = preview;
+    ball->previewSpacing = t.previewSpacing;
     o->setActive(false);
     return o;
 }
@@ -555,25 +564,34 @@ const std::vector<Formation>& passFormations() {
     return f;
 }
 
-// Shots: the keeper on his line, one or two defenders, a place to shoot from. Each stands the
-// defenders a measured distance off the path to the far post, on the side away from the
-// keeper: close in, only a fast shot beats them; further off, a slower one does too. The
-// spread of those distances is what makes a stronger shot pay and a better club hard.
+// Shots: the keeper near his line, a step towards the near post, up to four defenders, a place
+// to shoot from. Mostly a defender stands on or near the line to the goal's middle, so a plain
+// shot there is blocked; the others guard the posts at measured distances, so that the way
+// through is a bent shot whose room shrinks as the opposing club gets quicker and grows as the
+// shot gets faster. Picked from measured candidates for the rates in the README
+// (bench/minigame_rates: the bot's best against plain shots at the middle and the far post).
 const std::vector<Formation>& shootFormations() {
-    const Vec2 keeper{0, 5.95f};
     static const std::vector<Formation> f = {
-        {keeper, {{-0.85f, 4.32f}}, {{-1.0f, 1.5f}}},
-        {keeper, {{-0.47f, 3.29f}}, {{2.0f, 1.5f}}},
-        {keeper, {{1.42f, 3.67f}}, {{0, 1.5f}}},
-        {keeper, {{-0.38f, 2.83f}, {0.58f, 4.25f}}, {{-2.0f, 1.5f}}},
-        {keeper, {{-0.76f, 2.89f}}, {{1.0f, 0}}},
-        {keeper, {{0.35f, 1.91f}, {-0.61f, 3.79f}}, {{2.0f, 0}}},
-        {keeper, {{0.74f, 3.58f}}, {{-1.0f, 1.5f}}},
-        {keeper, {{0.32f, 3.54f}}, {{-2.0f, 0}}},
-        {keeper, {{-0.30f, 2.35f}}, {{1.0f, 0}}},
-        {keeper, {{-0.64f, 4.20f}}, {{1.0f, 1.5f}}},
-        {keeper, {{0.23f, 3.59f}}, {{-2.0f, 0}}},
-        {keeper, {{-0.23f, 3.59f}, {-1.9f, 4.4f}}, {{2.0f, 0}}},
+        {{0.39f, 5.62f}, {{-0.48f, 2.49f}}, {{1.00f, 0.00f}}},
+        {{-0.38f, 5.61f}, {{0.69f, 3.82f}}, {{-0.50f, 2.50f}}},
+        {{0.01f, 5.64f}, {{1.07f, 4.42f}}, {{0.00f, 2.00f}}},
+        {{-0.36f, 5.84f}, {{-0.65f, 4.65f}}, {{-2.00f, 2.00f}}},
+        {{-0.01f, 5.57f}, {{-1.32f, 3.42f}, {-2.72f, 2.27f}}, {{-2.50f, 0.00f}}},
+        {{-0.14f, 5.63f}, {{-1.82f, 2.42f}}, {{-2.50f, 0.00f}}},
+        {{0.20f, 5.88f}, {{0.38f, 4.94f}, {2.27f, 3.85f}}, {{2.50f, 0.00f}}},
+        {{0.21f, 5.61f}, {{0.46f, 2.38f}}, {{1.00f, 0.50f}}},
+        {{-0.39f, 5.83f}, {{-0.53f, 4.02f}}, {{-2.00f, 0.50f}}},
+        {{0.35f, 5.82f}, {{1.39f, 3.29f}, {1.68f, 4.90f}}, {{2.50f, 1.50f}}},
+        {{0.22f, 5.72f}, {{1.28f, 3.64f}, {-0.68f, 5.30f}}, {{1.00f, 2.00f}}},
+        {{-0.15f, 5.93f}, {{0.27f, 4.45f}}, {{-2.50f, 1.50f}}},
+        {{0.43f, 5.78f}, {{0.59f, 2.99f}, {1.81f, 5.09f}, {-0.11f, 2.49f}}, {{0.50f, 0.00f}}},
+        {{-0.26f, 5.55f}, {{0.19f, 4.42f}}, {{-2.50f, 0.00f}}},
+        {{0.43f, 5.71f}, {{0.20f, 4.08f}, {1.72f, 3.92f}}, {{1.00f, 0.50f}}},
+        {{-0.44f, 5.81f}, {{-0.39f, 4.89f}, {-1.45f, 3.85f}}, {{-2.00f, 2.50f}}},
+        {{0.45f, 5.58f}, {}, {{0.50f, 2.50f}}},
+        {{-0.16f, 5.87f}, {{-0.34f, 4.32f}, {-1.39f, 3.86f}, {1.16f, 4.98f}}, {{-0.50f, 0.00f}}},
+        {{-0.05f, 5.83f}, {{-0.81f, 3.20f}, {-2.22f, 2.36f}}, {{-2.00f, 0.00f}}},
+        {{0.07f, 5.72f}, {{0.60f, 4.75f}, {-0.47f, 4.52f}, {1.45f, 4.19f}}, {{1.50f, 1.00f}}},
     };
     return f;
 }

@@ -12,8 +12,13 @@ struct MatchEventTuning {
     int minDistance = 40;     // reference pixels: a shorter pull is no kick (a stray tap)
     float ballDamping = 0.2f; // per second
     // The curve marker's pivot: it scales the marker's swing in the world and so the push.
-    // At 1 a slow ball bends round the keeper so easily that a stronger shot does worse.
-    float curvePivotScale = 0.3f;
+    // At 1.1 a full-power shot of a starting footballer (level 23) bends about 90 reference
+    // px over 500 px at full curve; a faster ball bends less under the same push.
+    float curvePivotScale = 1.1f;
+    // The dotted preview of the flight while the curve is chosen: dots and their spacing in
+    // world units (10 dots 0.4 apart: about 430 reference px ahead of the ball).
+    int previewDots = 10;
+    float previewSpacing = 0.4f;
     // One kind for passes and shots alike: which skill scales the launch.
     Ball::Type ballType = Ball::Type::Shot;
 };

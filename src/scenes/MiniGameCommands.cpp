@@ -175,12 +175,11 @@ Reading read(Ball* b, MatchEvent& ev) {
 template <class Visit> void fly(const Reading& r, float deg, float markerY, Visit visit) {
     Vec2 dir = vectorFromAngle(deg);
     Vec2 perp{-dir.y, dir.x};
-    Vec2 push = perp * (-markerY * r.pivotScale / 1.5f);
+    // The marker stands on the pivot's local y axis, turned to the aim.
+    Vec2 push = r.ball->pushFor(r.from + perp * (markerY * r.pivotScale));
     Vec2 p = r.from, v = dir * r.ballSpeed;
     for (int f = 1; f <= 240; ++f) {
-        v += push;
-        v = v * (1.0f / (1.0f + kDt * r.damping));
-        p += v * kDt;
+        Ball::stepFlight(p, v, f == 1 ? Vec2{} : push, r.damping, kDt);
         if (!visit(f * kDt, p)) return;
     }
 }
@@ -219,52 +218,63 @@ std::optional<MiniGameKickChoice> choosePass(const Reading& r) {
     return MiniGameKickChoice{cam ? cam->worldToScreen(pick) : pick, 0};
 }
 
-std::optional<MiniGameKickChoice> chooseShot(const Reading& r, MatchEvent& ev) {
+// Where the curve is pressed when it is not chosen: a quick tap, a moment after the release,
+// when the marker has swung a fifth of the way to the left.
+constexpr float kQuickTap = 0.2f;
+
+std::optional<MiniGameKickChoice> chooseShot(const Reading& r, MatchEvent& ev, MiniGameStrategy strategy) {
     GameObject* zone = ev.shootField ? ev.shootField->find("goalZone") : nullptr;
     auto* box = zone ? zone->getComponent<BoxCollider2D>() : nullptr;
     if (!box) return std::nullopt;
     Vec2 mouth = zone->worldPosition();
     float lineY = mouth.y - box->height / 2 + 0.05f;
     float half = box->width / 2;
+    Camera* cam = Camera::main();
+    auto choice = [&](Vec2 point, float curve) {
+        return MiniGameKickChoice{cam ? cam->worldToScreen(point) : point, curve};
+    };
     // The far post: away from the side the ball is on (or from the keeper when central).
     float side = r.from.x < -0.2f ? 1.0f : r.from.x > 0.2f ? -1.0f : 1.0f;
     if (std::abs(r.from.x) <= 0.2f && !r.rivals.empty() && r.rivals.front().at.x > 0) side = -1;
-    Vec2 aimAt{side * (half - 0.3f), lineY};
+    Vec2 farPost{side * (half - 0.3f), lineY};
+    if (strategy == MiniGameStrategy::Centre) return choice({mouth.x, lineY}, kQuickTap);
+    if (strategy == MiniGameStrategy::FarPost) return choice(farPost, kQuickTap);
 
-    float bestScore = -std::numeric_limits<float>::max(), bestDeg = angleTowards(r.from, aimAt),
+    // The best: every curve at either post and the middle, each aimed so that the bent flight
+    // crosses the line at its place; the one the rivals are furthest from reaching wins.
+    float bestScore = -std::numeric_limits<float>::max(), bestDeg = angleTowards(r.from, farPost),
           bestCurve = 0;
-    for (float curve : {-1.0f, -0.6f, -0.3f, 0.0f, 0.3f, 0.6f, 1.0f}) {
-        // The marker turns a little short of its ends.
-        float markerY = std::clamp(curve * r.swing, -0.85f * r.swing, 0.85f * r.swing);
-        // Turn the aim until the bent flight crosses the goal line where it should.
-        float deg = angleTowards(r.from, aimAt);
-        bool reaches = false;
-        for (int i = 0; i < 30; ++i) {
-            Vec2 cross;
-            reaches = false;
-            fly(r, deg, markerY, [&](float, Vec2 p) {
-                if (p.y < lineY) return true;
-                cross = p;
-                reaches = true;
-                return false;
-            });
-            if (!reaches) break;
-            float miss = cross.x - aimAt.x;
-            if (std::abs(miss) < 0.01f) break;
-            float dist = std::max(1.0f, Vec2::distance(r.from, aimAt));
-            deg += miss / dist * kRad2Deg * 0.8f; // a miss to the right turns the aim left
+    for (Vec2 aimAt : {farPost, Vec2{-farPost.x, lineY}, Vec2{mouth.x, lineY}})
+        for (float curve : {-1.0f, -0.6f, -0.3f, 0.0f, 0.3f, 0.6f, 1.0f}) {
+            // The marker turns a little short of its ends.
+            float markerY = std::clamp(curve * r.swing, -0.85f * r.swing, 0.85f * r.swing);
+            // Turn the aim until the bent flight crosses the goal line where it should.
+            float deg = angleTowards(r.from, aimAt);
+            bool reaches = false;
+            for (int i = 0; i < 30; ++i) {
+                Vec2 cross;
+                reaches = false;
+                fly(r, deg, markerY, [&](float, Vec2 p) {
+                    if (p.y < lineY) return true;
+                    cross = p;
+                    reaches = true;
+                    return false;
+                });
+                if (!reaches) break;
+                float miss = cross.x - aimAt.x;
+                if (std::abs(miss) < 0.01f) break;
+                float dist = std::max(1.0f, Vec2::distance(r.from, aimAt));
+                deg += miss / dist * kRad2Deg * 0.8f; // a miss to the right turns the aim left
+            }
+            if (!reaches) continue;
+            float score = clearance(r, deg, markerY, [&](float, Vec2 p) { return p.y >= lineY; });
+            if (score > bestScore) {
+                bestScore = score;
+                bestDeg = deg;
+                bestCurve = curve;
+            }
         }
-        if (!reaches) continue;
-        float score = clearance(r, deg, markerY, [&](float, Vec2 p) { return p.y >= lineY; });
-        if (score > bestScore) {
-            bestScore = score;
-            bestDeg = deg;
-            bestCurve = curve;
-        }
-    }
-    Camera* cam = Camera::main();
-    Vec2 point = r.from + vectorFromAngle(bestDeg) * 4.0f;
-    return MiniGameKickChoice{cam ? cam->worldToScreen(point) : point, bestCurve};
+    return choice(r.from + vectorFromAngle(bestDeg) * 4.0f, bestCurve);
 }
 
 struct AutoBot {
@@ -274,13 +284,13 @@ struct AutoBot {
 
 } // namespace
 
-std::optional<MiniGameKickChoice> miniGameChooseKick() {
+std::optional<MiniGameKickChoice> miniGameChooseKick(MiniGameStrategy shots) {
     Ball* b = waitingBall();
     MatchEvent* ev = runningEvent();
     if (!b || !ev) return std::nullopt;
     Reading r = read(b, *ev);
     bool shot = ev->shootField && ev->shootField->activeSelf();
-    return shot ? chooseShot(r, *ev) : choosePass(r);
+    return shot ? chooseShot(r, *ev, shots) : choosePass(r);
 }
 
 std::string miniGameDump(Driver&) {
@@ -329,13 +339,13 @@ bool miniGameKick(Driver& d, Vec2 target, float curve, std::string* why) {
     return true;
 }
 
-void miniGameAutoplay(Driver& d, bool on) {
+void miniGameAutoplay(Driver& d, bool on, MiniGameStrategy shots) {
     if (!on) {
         d.setAutopilot(nullptr);
         return;
     }
     auto bot = std::make_shared<AutoBot>();
-    d.setAutopilot([bot](Driver&) -> std::vector<InputEvent> {
+    d.setAutopilot([bot, shots](Driver&) -> std::vector<InputEvent> {
         if (bot->plan) {
             std::optional<InputEvent> e = bot->plan->next();
             if (bot->plan->done()) bot->plan.reset();
@@ -350,7 +360,7 @@ void miniGameAutoplay(Driver& d, bool on) {
         // A moment to look before the first touch.
         if (++bot->thinking < 4) return {};
         bot->thinking = 0;
-        std::optional<MiniGameKickChoice> choice = miniGameChooseKick();
+        std::optional<MiniGameKickChoice> choice = miniGameChooseKick(shots);
         if (!choice) return {};
         bot->plan = std::make_unique<KickPlan>(b, choice->target, choice->curve);
         std::optional<InputEvent> e = bot->plan->next();
@@ -390,8 +400,8 @@ void registerMiniGameCommands() {
                          "power, the curve pressed when the marker stands at CURVE in [-1, 1] of its swing",
                          run});
     ScriptCommands::add({"autoplay", "on|off",
-                         "a bot plays every mini-game event that comes (the most open team-mate, or the far "
-                         "post with curve)",
+                         "a bot plays every mini-game event that comes (the most open team-mate, or a shot "
+                         "at either post or the middle with the curve that keeps it clear)",
                          run});
     ScriptCommands::addDumpSection([](Driver& d, std::ostream& out) { out << miniGameDump(d); });
 }

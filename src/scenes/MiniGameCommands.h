@@ -18,9 +18,14 @@ std::string miniGameDump(Driver& d);
 // Answers false with the reason when no ball waits.
 bool miniGameKick(Driver& d, Vec2 target, float curve, std::string* why = nullptr);
 
-// A bot that plays every event that comes: a pass to the most open team-mate, a shot at the
-// far post bent around the keeper and the defenders.
-void miniGameAutoplay(Driver& d, bool on);
+// How the bot takes a shot: its best (either post or the middle, with the curve that keeps the
+// ball furthest from the keeper and the defenders), or as a beginner would, at the middle of
+// the goal or at the far post, with a quick tap for the curve.
+enum class MiniGameStrategy { Best, Centre, FarPost };
+
+// A bot that plays every event that comes: a pass to the most open team-mate, a shot as
+// `shots` says.
+void miniGameAutoplay(Driver& d, bool on, MiniGameStrategy shots = MiniGameStrategy::Best);
 
 // The runner's commands "kick X Y CURVE" and "autoplay on|off", with their arguments as one
 // string. Empty when `cmd` is neither; otherwise whether it was carried out.
@@ -32,7 +37,7 @@ struct MiniGameKickChoice {
     float curve = 0;
 };
 // What the bot would play now; empty when no ball waits.
-std::optional<MiniGameKickChoice> miniGameChooseKick();
+std::optional<MiniGameKickChoice> miniGameChooseKick(MiniGameStrategy shots = MiniGameStrategy::Best);
 
 // Adds `kick`, `autoplay` and the mini-game's `dump` lines to the runner's command table.
 void registerMiniGameCommands();

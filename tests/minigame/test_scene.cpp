@@ -5,6 +5,7 @@
 #include "minigame/Zones.h"
 #include "scenes/MatchEventLayout.h"
 
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
@@ -29,7 +30,9 @@ TEST_F(SceneData, TheDirectorHasEverythingItTakesForGranted) {
           "MatchEvent/endOverlay/missPanel", "MatchEvent/Ball/arrow",
           "MatchEvent/Ball/curveArrowPivot/curveArrow", "MatchEvent/shootField/goalZone",
           // the direction of play, the footballer's own mark, the full-power ring
-          "MatchEvent/passField/playDirection", "MatchEvent/player/youMarker", "MatchEvent/Ball/pullGuide"})
+          "MatchEvent/passField/playDirection", "MatchEvent/player/youMarker", "MatchEvent/Ball/pullGuide",
+          // the dotted preview of the curve
+          "MatchEvent/Ball/curvePreview/previewDot"})
         EXPECT_NE(d->find(path), nullptr) << path;
     EXPECT_TRUE(ev->goalie && ev->player && ev->ballTemplate && ev->playerTemplate && ev->endOverlay);
     EXPECT_FALSE(ev->goalie->teamMate);
@@ -48,8 +51,18 @@ TEST_F(SceneData, TheDirectorHasEverythingItTakesForGranted) {
     for (const auto& l : ev->shootPositionLayouts) {
         EXPECT_FALSE(l.teamMatePositions.empty());
         EXPECT_TRUE(l.hasGoalie);
-        EXPECT_GE(l.opponentPositions.size(), 1u);
-        EXPECT_LE(l.opponentPositions.size(), 2u);
+        EXPECT_LE(l.opponentPositions.size(), ev->opponentEditorObjs.size());
+        // Nobody starts on top of anybody else (players 0.3 across, the keeper 0.32), nor on
+        // the ball, and everybody stands on the pitch.
+        std::vector<Vec3> who = l.opponentPositions;
+        who.push_back(l.goaliePosition);
+        for (size_t i = 0; i < who.size(); ++i) {
+            EXPECT_LT(std::abs(who[i].x), 4.2f);
+            for (Vec3 start : l.teamMatePositions)
+                EXPECT_GT(Vec2::distance(who[i].xy(), start.xy()), 0.9f);
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GT(Vec2::distance(who[i].xy(), who[j].xy()), 0.7f);
+        }
     }
 
     // The ball template: tagged, its collider and its Ball off until the director needs them.
@@ -172,6 +185,46 @@ TEST_F(RunnerCommands, KickPlaysBothTouchesAndAnswersWhenNoBallWaits) {
     EXPECT_EQ(miniGameCommand(*d, "kick", "540 300 2", &why), std::optional<bool>(false));
     EXPECT_EQ(miniGameCommand(*d, "autoplay", "maybe", &why), std::optional<bool>(false));
     EXPECT_EQ(miniGameCommand(*d, "frames", "3", &why), std::nullopt);
+}
+
+TEST_F(RunnerCommands, EachShotStrategyAimsWhereItSaysAndPlays) {
+    // From left of the goal: the middle and the far post (the right one) with a quick tap; the
+    // best anywhere in the goal, with a curve of its own choosing.
+    struct Case {
+        MiniGameStrategy strategy;
+        float lineX; // where the aim crosses the goal line, world units; NAN: anywhere in the goal
+        float curve; // NAN: any
+    };
+    const float kAny = std::nanf("");
+    for (Case c : {Case{MiniGameStrategy::Centre, 0, 0.2f}, Case{MiniGameStrategy::FarPost, 1.13f, 0.2f},
+                   Case{MiniGameStrategy::Best, kAny, kAny}}) {
+        SCOPED_TRACE(int(c.strategy));
+        onlyShootLayout({0, 5.8f, 0}, {{0.6f, 3.5f, 0}}, {{-1.5f, 1, 0}});
+        start(MatchEvent::Type::Shoot);
+        d->frames(1);
+        std::optional<MiniGameKickChoice> choice = miniGameChooseKick(c.strategy);
+        ASSERT_TRUE(choice);
+        Vec2 from = ballAt();
+        Vec2 toward = Camera::main()->screenToWorld(choice->target) - from;
+        ASSERT_GT(toward.y, 0);
+        // The line the bot aims at: just inside the goal zone.
+        GameObject* zone = ev->shootField->find("goalZone");
+        float lineY = zone->worldPosition().y - zone->getComponent<BoxCollider2D>()->height / 2 + 0.05f;
+        float crossX = from.x + toward.x * (lineY - from.y) / toward.y;
+        if (std::isnan(c.lineX)) {
+            EXPECT_LT(std::abs(crossX), 3.0f); // a bent shot may be aimed a little outside a post
+        } else {
+            EXPECT_NEAR(crossX, c.lineX, 0.1f);
+        }
+        if (!std::isnan(c.curve)) {
+            EXPECT_FLOAT_EQ(choice->curve, c.curve);
+        }
+        std::string why;
+        ASSERT_TRUE(miniGameKick(*d, choice->target, choice->curve, &why)) << why;
+        EXPECT_TRUE(ball()->moving);
+        playOut();
+    }
+    EXPECT_EQ(answers.size(), 3u);
 }
 
 TEST_F(RunnerCommands, AutoplayPlaysEveryEventThatComes) {
