@@ -130,8 +130,14 @@ int run(int argc, char** argv) {
             same("club points", t["points"].get<int>(), points);
             same("club games", t["gamesPlayed"].get<int>(), static_cast<int>(log.size()));
         }
+    // Other clubs may still play after his last match day, so only a club playing on the
+    // season's last day must stand where the final table has it.
+    int lastDay = 0;
+    for (const auto& md : league["schedule"])
+        lastDay = std::max(lastDay, md["day"].get<int>());
     const int place = placeOf(league, club);
-    if (!log.empty()) same("place after the last match day", log.back()["place"].get<int>(), place);
+    if (!log.empty() && log.back()["day"].get<int>() == lastDay)
+        same("place after the last match day", log.back()["place"].get<int>(), place);
     // No training or purchase in the scenario: his money is his pay.
     same("money", player["money"].get<int>(), pay);
 
