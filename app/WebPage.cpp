@@ -55,19 +55,24 @@ Page& page() {
     return p;
 }
 
+// Nothing reads the career before the browser's copy of the save has loaded; from then on the
+// first scene is made and laid out, each in a task of its own, and the next display frame draws it.
+void begin() {
+    auto& p = page();
+    if (p.stage != 0 || !pitchlife_save_loaded()) return;
+    p.stage = 1;
+    WebPage::later([] {
+        page().start();
+        WebPage::later([] {
+            page().engine->frame({}, 0);
+            page().stage = 2;
+        });
+    });
+}
+
 void tick() {
     auto& p = page();
-    // Nothing reads the career before the browser's copy of the save has loaded.
-    if (p.stage == 0 && pitchlife_save_loaded()) {
-        p.stage = 1;
-        WebPage::later([] {
-            page().start();
-            WebPage::later([] {
-                page().engine->frame({}, 0);
-                page().stage = 2;
-            });
-        });
-    }
+    begin();
     if (p.stage < 2) return;
     // The browser calls at its display's rate (60, 90, 120 Hz); the game steps at its own.
     double now = emscripten_get_now();
@@ -143,6 +148,8 @@ void WebPage::run(Engine& engine, SdlRenderer& draw, std::function<void()> start
     p.start = std::move(start);
     p.frame = std::move(frame);
     emscripten_set_main_loop(tick, 0, 0);
+    // The save is usually in by now: no need to wait for a display frame to find that out.
+    begin();
 }
 
 void WebPage::later(std::function<void()> step) {
