@@ -1,8 +1,10 @@
 #include "WebPage.h"
 
+#include "engine/Audio.h"
 #include "engine/Driver.h"
 #include "engine/Engine.h"
 #include "engine/HostFiles.h"
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/SdlRenderer.h"
 #include "engine/UI.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +32,7 @@ int pitchlife_download(const char* name, const char* data, int size);
 void pitchlife_pick_file();
 void pitchlife_show_keyboard(int on);
 void pitchlife_frame_presented();
+void pitchlife_on_first_gesture();
 }
 
 namespace {
@@ -38,7 +42,10 @@ struct Page {
     Engine* engine = nullptr;
     SdlRenderer* draw = nullptr;
     std::function<void()> start, frame;
-    bool started = false, presented = false;
+    // The start's steps: 0 waiting for the save, 1 the scene and its first layout under way
+    // (in tasks of their own), 2 running.
+    int stage = 0;
+    bool presented = false;
     double lastFrame = 0;
     // Waits for the browser's file picker.
     std::function<void(HostFiles::Picked)> picked;
@@ -48,14 +55,25 @@ Page& page() {
     return p;
 }
 
+// Nothing reads the career before the browser's copy of the save has loaded; from then on the
+// first scene is made and laid out, each in a task of its own, and the next display frame draws it.
+void begin() {
+    auto& p = page();
+    if (p.stage != 0 || !pitchlife_save_loaded()) return;
+    p.stage = 1;
+    WebPage::later([] {
+        page().start();
+        WebPage::later([] {
+            page().engine->frame({}, 0);
+            page().stage = 2;
+        });
+    });
+}
+
 void tick() {
     auto& p = page();
-    // Nothing reads the career before the browser's copy of the save has loaded.
-    if (!pitchlife_save_loaded()) return;
-    if (!p.started) {
-        p.started = true;
-        p.start();
-    }
+    begin();
+    if (p.stage < 2) return;
     // The browser calls at its display's rate (60, 90, 120 Hz); the game steps at its own.
     double now = emscripten_get_now();
     double budget = 1000.0 / Platform::targetFrameRate();
@@ -129,7 +147,22 @@ void WebPage::run(Engine& engine, SdlRenderer& draw, std::function<void()> start
     p.draw = &draw;
     p.start = std::move(start);
     p.frame = std::move(frame);
-    emscripten_set_main_loop(tick, 0, 1);
+    emscripten_set_main_loop(tick, 0, 0);
+    // The save is usually in by now: no need to wait for a display frame to find that out.
+    begin();
+}
+
+void WebPage::later(std::function<void()> step) {
+    emscripten_async_call(
+        [](void* arg) {
+            std::unique_ptr<std::function<void()>> f(static_cast<std::function<void()>*>(arg));
+            (*f)();
+        },
+        new std::function<void()>(std::move(step)), 0);
+}
+
+void WebPage::openAudioOnFirstGesture() {
+    pitchlife_on_first_gesture();
 }
 
 void WebPage::showKeyboard(bool on) {
@@ -227,4 +260,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* pitchlifeQuery(const char* path) {
     }
     std::string s = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return strdup(s.c_str());
+}
+
+// The page's first touch, click or key (app/web/library_pitchlife.js): the sound device opens.
+extern "C" EMSCRIPTEN_KEEPALIVE void pitchlifeFirstGesture() {
+    // Without a sound device the game plays on in silence.
+    if (!Audio::open()) Log::write(std::string("No sound: ") + SDL_GetError());
 }

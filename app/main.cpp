@@ -179,6 +179,7 @@ Platform::Size defaultWindow(int display) {
     // The frame is not known before the window is on screen; allow for a title bar.
     return Platform::fitWindow(540, 960, usable.w, usable.h, 0, 32);
 }
+int startGame(SDL_Window* window, SDL_Renderer* renderer);
 } // namespace
 
 int main(int argc, char** argv) {
@@ -219,9 +220,18 @@ int main(int argc, char** argv) {
 #endif
     // Centred on the first display, so that is the one to fit.
     const Platform::Size size = askedW ? Platform::Size{askedW, askedH} : defaultWindow(0);
-    SDL_Window* window =
-        SDL_CreateWindow("Pitchlife", SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-                         size.w, size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // The canvas gets its WebGL context as the renderer wants it at once (OpenGL ES 2, no depth
+    // buffer for a 2D game), rather than SDL making the window a second time for it.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    windowFlags |= SDL_WINDOW_OPENGL;
+#endif
+    SDL_Window* window = SDL_CreateWindow("Pitchlife", SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                          SDL_WINDOWPOS_CENTERED_DISPLAY(0), size.w, size.h, windowFlags);
     if (!window) {
         std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
         SDL_Quit();
@@ -235,9 +245,26 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The page paints and answers between the renderer and the rest of the start.
+    WebPage::later([window, renderer] { startGame(window, renderer); });
+    return 0;
+#else
+    return startGame(window, renderer);
+#endif
+}
+
+namespace {
+int startGame(SDL_Window* window, SDL_Renderer* renderer) {
     tellScreenSize(renderer);
+#ifdef __EMSCRIPTEN__
+    // The page's sound opens at the first touch (nothing plays before one anyway), not during
+    // the start.
+    WebPage::openAudioOnFirstGesture();
+#else
     // Without a sound device the game plays on in silence.
     if (!Audio::open()) Log::write(std::string("No sound: ") + SDL_GetError());
+#endif
     Log::write("Save path: " + Platform::dataDir());
     // Nothing reads the game's log back: a few lines for a crash report, not a whole career's.
     Log::setCaptureLimit(256);
@@ -286,3 +313,4 @@ int main(int argc, char** argv) {
     return 0;
 #endif
 }
+} // namespace

@@ -13,7 +13,9 @@ if [ "$preset" = web ]; then
   ctest --preset web
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
   node --test --test-concurrency=1 tests/web/*.test.mjs
-  node tests/web/audit.mjs # the mobile audit and the first frame: prints the figures
+  # The mobile audit and the first frame: prints the figures and those below target
+  # (PITCHLIFE_AUDIT_STRICT=1 fails on them).
+  node tests/web/audit.mjs
   exit 0
 fi
 bash tools/deps.sh

@@ -225,6 +225,17 @@ mergeInto(LibraryManager.library, {
     if (Module['onKeyboard']) Module['onKeyboard'](!!on);
   },
 
+  // Once, at the page's first touch, click or key, before the game sees it: the game's
+  // sound opens there (app/WebPage.cpp), so the tap that follows can already be heard.
+  pitchlife_on_first_gesture: function () {
+    var kinds = ['pointerdown', 'touchstart', 'mousedown', 'keydown'];
+    var first = function () {
+      kinds.forEach(function (k) { window.removeEventListener(k, first, true); });
+      Module['_pitchlifeFirstGesture']();
+    };
+    kinds.forEach(function (k) { window.addEventListener(k, first, true); });
+  },
+
   pitchlife_frame_presented: function () {
     if (Module['onFramePresented']) Module['onFramePresented']();
   },

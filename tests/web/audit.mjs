@@ -1,15 +1,20 @@
 // The web build's speed, audited: node tests/web/audit.mjs  (bash tools/test.sh web runs it)
 // 1. A mobile audit by Lighthouse (tests/web/package.json pins it) in headless Chromium with
-//    its default phone throttling (simulated slow 4G, 4x slower CPU): fails below 0.95 for
-//    performance, below 1 for best practices, or above 200 ms of total blocking time.
+//    its default phone throttling (simulated slow 4G, 4x slower CPU), run three times on a fresh
+//    profile each; the median of each figure must reach 0.95 for performance, 1 for best
+//    practices, and at most 200 ms of total blocking time. (The simulation starts from what one
+//    run observed, so one run of a machine busy with other builds can be far off: the median is
+//    what Lighthouse itself advises for a figure to go by.)
 // 2. The first frame on this machine, a first visit (a new profile) and a reload, the median of
 //    a few runs each, beside an empty page that fetches the same bytes from the same server, so
-//    the part that is the network and the disk can be told from the game's own: fails above
-//    350 ms on a first visit or 250 ms on a reload.
-// PITCHLIFE_AUDIT_RUNS sets the runs of part 2 (default 5). The figures not reached yet are
-// printed as BELOW TARGET; PITCHLIFE_AUDIT_STRICT=1 makes them fail the run. (The game's own
-// start-up, the frame that builds and draws the first scene, still blocks a throttled phone's
-// main thread for longer than the target allows: until it is split, the audit reports.)
+//    the part that is the network and the disk can be told from the game's own: at most 350 ms
+//    on a first visit and 250 ms on a reload.
+// A figure off its target is printed as BELOW TARGET; PITCHLIFE_AUDIT_STRICT=1 makes it fail
+// the run. Not yet by default: on the shared development machine the medians still land either
+// side of the targets for total blocking time (0.15-0.25 s) and the first frame (see the README),
+// and a suite that fails by the machine's load would be run without looking at it.
+// PITCHLIFE_AUDIT_LIGHTHOUSE_RUNS sets the runs of part 1 (default 3), PITCHLIFE_AUDIT_RUNS those
+// of part 2 (default 5).
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -20,6 +25,7 @@ import { browserArgs, chromium, launch, phone, serve, site } from './page.mjs';
 
 const limits = { performance: 0.95, bestPractices: 1, tbtMs: 200, firstVisitMs: 350, reloadMs: 250 };
 const runs = Number(process.env.PITCHLIFE_AUDIT_RUNS || 5);
+const lighthouseRuns = Number(process.env.PITCHLIFE_AUDIT_LIGHTHOUSE_RUNS || 3);
 const failures = [];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -36,7 +42,8 @@ const host = await serve(dir);
 
 try {
   // --- 1. Lighthouse ---
-  {
+  const audits = [];
+  for (let i = 0; i < lighthouseRuns; i++) {
     const profile = mkdtempSync(join(tmpdir(), 'pitchlife-lighthouse-'));
     const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile,
                                              args: [...browserArgs, '--remote-debugging-port=0'] });
@@ -45,26 +52,39 @@ try {
       const result = await lighthouse(host.url, { port, output: 'json', logLevel: 'error',
                                                   onlyCategories: ['performance', 'best-practices'] });
       const lhr = result.lhr;
-      const score = (id) => lhr.categories[id].score;
-      const audit = (id) => lhr.audits[id];
-      const perf = score('performance'), best = score('best-practices');
-      const tbt = audit('total-blocking-time').numericValue;
-      console.log(`Lighthouse ${lhr.lighthouseVersion}, mobile: performance ${perf}, best practices ${best}; ` +
-                  `first contentful paint ${Math.round(audit('first-contentful-paint').numericValue)} ms, ` +
-                  `largest ${Math.round(audit('largest-contentful-paint').numericValue)} ms, ` +
-                  `total blocking time ${Math.round(tbt)} ms, speed index ${Math.round(audit('speed-index').numericValue)} ms`);
-      if (lhr.runtimeError) failures.push(`Lighthouse: ${lhr.runtimeError.message}`);
-      if (!(perf >= limits.performance)) failures.push(`performance ${perf} < ${limits.performance}`);
-      if (!(best >= limits.bestPractices)) {
-        const low = lhr.categories['best-practices'].auditRefs.filter((r) => r.weight > 0 && lhr.audits[r.id].score < 1)
-          .map((r) => `${r.id}: ${lhr.audits[r.id].title}`);
-        failures.push(`best practices ${best} < ${limits.bestPractices} (${low.join('; ')})`);
+      if (lhr.runtimeError) {
+        failures.push(`Lighthouse: ${lhr.runtimeError.message}`);
+        break;
       }
-      if (!(tbt <= limits.tbtMs)) failures.push(`total blocking time ${Math.round(tbt)} ms > ${limits.tbtMs} ms`);
+      const audit = (id) => lhr.audits[id].numericValue;
+      const run = {
+        perf: lhr.categories.performance.score, best: lhr.categories['best-practices'].score,
+        fcp: audit('first-contentful-paint'), lcp: audit('largest-contentful-paint'),
+        tbt: audit('total-blocking-time'), si: audit('speed-index'),
+        low: lhr.categories['best-practices'].auditRefs.filter((r) => r.weight > 0 && lhr.audits[r.id].score < 1)
+          .map((r) => `${r.id}: ${lhr.audits[r.id].title}`),
+        version: lhr.lighthouseVersion,
+      };
+      audits.push(run);
+      console.log(`Lighthouse ${run.version}, mobile, run ${i + 1} of ${lighthouseRuns}: performance ${run.perf}, ` +
+                  `best practices ${run.best}; total blocking time ${Math.round(run.tbt)} ms`);
     } finally {
       await browser.close();
       rmSync(profile, { recursive: true, force: true });
     }
+  }
+  if (audits.length) {
+    const mid = (key) => median(audits.map((a) => a[key]));
+    const perf = mid('perf'), best = mid('best'), tbt = mid('tbt');
+    console.log(`Lighthouse, the median of ${audits.length}: performance ${perf}, best practices ${best}; ` +
+                `first contentful paint ${Math.round(mid('fcp'))} ms, largest ${Math.round(mid('lcp'))} ms, ` +
+                `total blocking time ${Math.round(tbt)} ms, speed index ${Math.round(mid('si'))} ms`);
+    if (!(perf >= limits.performance)) failures.push(`performance ${perf} < ${limits.performance}`);
+    if (!(best >= limits.bestPractices)) {
+      const low = [...new Set(audits.flatMap((a) => a.low))];
+      failures.push(`best practices ${best} < ${limits.bestPractices} (${low.join('; ')})`);
+    }
+    if (!(tbt <= limits.tbtMs)) failures.push(`total blocking time ${Math.round(tbt)} ms > ${limits.tbtMs} ms`);
   }
 
   // --- 2. the first frame, beside the empty page ---
@@ -108,4 +128,5 @@ try {
 }
 for (const f of failures) console.log(`BELOW TARGET: ${f}`);
 if (process.env.PITCHLIFE_AUDIT_STRICT === '1') assert.deepEqual(failures, [], 'the web build is slower than it must be');
-console.log(failures.length ? 'The audit ran; the figures above are below target.' : 'The audit passed.');
+console.log(failures.length ? 'The audit ran; the figures above are below target (PITCHLIFE_AUDIT_STRICT=1 fails on them).'
+                            : 'The audit passed.');

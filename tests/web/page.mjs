@@ -69,8 +69,10 @@ export async function phonePage(browser, problems, name = 'page', logs = null) {
     // the test's own doing, not the page's.
     if (/^\[\.WebGL-[^\]]*\]GL Driver Message \(OpenGL, Performance/.test(m.text())) return;
     // SDL's web audio output is a ScriptProcessorNode, which Chromium calls deprecated when the
-    // sound device opens. Known and left until the output moves to an AudioWorklet; nothing else
-    // of the kind is let through.
+    // sound device opens (at the page's first touch). SDL 2.26's web backend has no other output,
+    // and Debian's emscripten (3.1.6) has no AudioWorklet support of its own (its later Wasm
+    // Audio Worklets also need shared memory, so a cross-origin isolated page): known, and left
+    // until the output moves to an AudioWorklet; nothing else of the kind is let through.
     if (m.type() === 'warn' && /^The ScriptProcessorNode is deprecated\. Use AudioWorkletNode instead\./.test(m.text())) return;
     if (m.type() === 'error' || m.type() === 'warn') problems.push(`${name}: console ${m.type()}: ${m.text()}`);
     else if (logs) logs.push(`${m.type()}: ${m.text()}`);
