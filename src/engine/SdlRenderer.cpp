@@ -58,6 +58,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
     initFonts();
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    targets_ = SDL_RenderTargetSupported(r_) == SDL_TRUE;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
@@ -68,6 +69,8 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(p.first);
     for (auto& [k, n] : slices_)
         SDL_DestroyTexture(n.tex);
+    for (auto& p : screens_)
+        SDL_DestroyTexture(p.tex);
 }
 
 SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
@@ -127,9 +130,37 @@ void SdlRenderer::render(const DrawList& list) {
         SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(r_, &view);
     }
-    for (size_t i = 0; i < list.cmds.size(); ++i) {
+    findOccluders(list);
+    occludersEnd_ = list.cmds.size();
+    size_t at = 0;
+    for (const FadedScreen& s : list.screens) {
+        if (!targets_ || (!s.fading && screens_.empty()) || s.first < at || s.end > list.cmds.size() ||
+            s.end <= s.first)
+            continue;
+        drawCmds(list, at, s.first, textures);
+        drawScreen(list, s, textures, view);
+        at = s.end;
+    }
+    drawCmds(list, at, list.cmds.size(), textures);
+    flushPanels();
+    SDL_RenderSetClipRect(r_, nullptr);
+    evictOldTexts();
+    // Screen pictures serve fades: going back and forth between two screens finds them made, and
+    // a second after their last use they go.
+    const Uint64 now = SDL_GetTicks64();
+    for (size_t i = screens_.size(); i-- > 0;)
+        if (screens_[i].lastUsed != frame_ && now - screens_[i].usedAt > 1000) {
+            SDL_DestroyTexture(screens_[i].tex);
+            screens_.erase(screens_.begin() + static_cast<long>(i));
+        }
+}
+
+void SdlRenderer::drawCmds(const DrawList& list, size_t from, size_t to,
+                           const std::vector<TextTexture*>& textures) {
+    for (size_t i = from; i < to; ++i) {
         const DrawCmd& c = list.cmds[i];
         SDL_Rect clip = toOutput(c.clip);
+        cmd_ = i;
         if (c.kind == DrawCmd::Fill) {
             fill(c, clip);
         } else if (textures[i]) {
@@ -138,9 +169,148 @@ void SdlRenderer::render(const DrawList& list) {
             text(c, textures[i]);
         }
     }
+}
+
+void SdlRenderer::drawScreen(const DrawList& list, const FadedScreen& s,
+                             const std::vector<TextTexture*>& textures, const SDL_Rect& view) {
     flushPanels();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    // The screen as it stands: its commands at full opacity, less its background fill, which
+    // is the picture's clear colour (the same screen on top has it as the frame's).
+    const DrawCmd& head = list.cmds[s.first];
+    const bool ownBackground = head.kind == DrawCmd::Fill && head.picture.empty() &&
+                               head.color == s.background && head.radius <= 0 && head.rect.x <= 0 &&
+                               head.rect.y <= 0 && head.rect.w >= kRefWidth && head.rect.h >= canvasHeight();
+    const size_t from = s.first + (ownBackground ? 1 : 0);
+    DrawList whole;
+    whole.cmds.assign(list.cmds.begin() + static_cast<long>(from),
+                      list.cmds.begin() + static_cast<long>(s.end));
+    for (DrawCmd& c : whole.cmds)
+        c.opacity = 1;
+    auto kept = std::find_if(screens_.begin(), screens_.end(), [&](const ScreenPicture& p) {
+        return p.w == w && p.h == h && p.background == s.background && p.cmds == whole.cmds;
+    });
+    if (kept == screens_.end() && !s.fading) {
+        drawCmds(list, s.first, s.end, textures);
+        return;
+    }
+    if (kept == screens_.end()) {
+        // Two pictures serve a swap; a third replaces the one used longest ago.
+        if (screens_.size() < 3) {
+            screens_.emplace_back();
+            kept = screens_.end() - 1;
+        } else {
+            kept = std::min_element(screens_.begin(), screens_.end(),
+                                    [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
+        }
+        if (!kept->tex || kept->w != w || kept->h != h) {
+            if (kept->tex) SDL_DestroyTexture(kept->tex);
+            kept->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            kept->w = w;
+            kept->h = h;
+        }
+        if (!kept->tex || SDL_SetRenderTarget(r_, kept->tex) != 0) {
+            // No picture to be had: the screen's commands, each faded.
+            if (kept->tex) SDL_DestroyTexture(kept->tex);
+            screens_.erase(kept);
+            drawCmds(list, s.first, s.end, textures);
+            return;
+        }
+        ++screenDraws_;
+        const SDL_Color bg = toSdl(s.background);
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(r_);
+        // Later commands are drawn over the picture, not into it: they hide none of it.
+        const size_t end = occludersEnd_;
+        occludersEnd_ = s.end;
+        for (size_t i = 0; i < whole.cmds.size(); ++i) {
+            const DrawCmd& c = whole.cmds[i];
+            SDL_Rect clip = toOutput(c.clip);
+            cmd_ = from + i;
+            if (c.kind == DrawCmd::Fill) {
+                fill(c, clip);
+            } else if (TextTexture* t = textures[from + i]) {
+                flushPanels();
+                SDL_RenderSetClipRect(r_, &clip);
+                text(c, t);
+            }
+        }
+        flushPanels();
+        occludersEnd_ = end;
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderTarget(r_, nullptr);
+        kept->background = s.background;
+        kept->cmds = std::move(whole.cmds);
+    }
+    kept->lastUsed = frame_;
+    kept->usedAt = SDL_GetTicks64();
     SDL_RenderSetClipRect(r_, nullptr);
-    evictOldTexts();
+    const bool opaque = s.opacity >= 1;
+    SDL_SetTextureBlendMode(kept->tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(kept->tex,
+                           static_cast<Uint8>(std::lround(std::clamp(s.opacity, 0.0f, 1.0f) * 255)));
+    SDL_RenderCopy(r_, kept->tex, &view, &view);
+}
+
+void SdlRenderer::findOccluders(const DrawList& list) {
+    occluders_.clear();
+    for (size_t i = 0; i < list.cmds.size(); ++i) {
+        const DrawCmd& c = list.cmds[i];
+        if (c.kind != DrawCmd::Fill || !c.picture.empty() || c.fill < 1 || c.angle != 0 || c.circle ||
+            toSdl({0, 0, 0, c.color.a * c.opacity}).a != 255)
+            continue;
+        // A rounded panel is solid in two bands: its full width between the corners' rows and its
+        // full height between their columns (as roundedRect cuts it, in whole pixels).
+        SDL_Rect r = toOutput(c.rect), clip = toOutput(c.clip);
+        const float radius = std::min({c.radius * vp_.scale, r.w / 2.0f, r.h / 2.0f});
+        const int k = radius >= 1 ? static_cast<int>(std::ceil(radius)) : 0;
+        const int cw = std::min(k, r.w / 2), ch = std::min(k, r.h / 2);
+        for (SDL_Rect band :
+             {SDL_Rect{r.x, r.y + ch, r.w, r.h - 2 * ch}, SDL_Rect{r.x + cw, r.y, r.w - 2 * cw, r.h}}) {
+            SDL_Rect area;
+            // Small ones hide too little to be worth the cutting.
+            if (SDL_IntersectRect(&band, &clip, &area) && area.w * area.h >= 4096)
+                occluders_.push_back({i,
+                                      {static_cast<float>(area.x), static_cast<float>(area.y),
+                                       static_cast<float>(area.w), static_cast<float>(area.h)}});
+            if (cw == 0 && ch == 0) break;
+        }
+    }
+}
+
+bool SdlRenderer::hidden(const SDL_FRect& r) const {
+    for (const Occluder& o : occluders_)
+        if (o.cmd > cmd_ && o.cmd < occludersEnd_ && r.x >= o.area.x && r.y >= o.area.y &&
+            r.x + r.w <= o.area.x + o.area.w && r.y + r.h <= o.area.y + o.area.h)
+            return true;
+    return false;
+}
+
+void SdlRenderer::pushVisible(const PanelQuad& q, size_t k) {
+    for (; k < occluders_.size(); ++k) {
+        const Occluder& o = occluders_[k];
+        if (o.cmd <= cmd_ || o.cmd >= occludersEnd_) continue;
+        const float x0 = q.to.x, y0 = q.to.y, x1 = q.to.x + q.to.w, y1 = q.to.y + q.to.h;
+        const float ox0 = std::max(x0, o.area.x), oy0 = std::max(y0, o.area.y);
+        const float ox1 = std::min(x1, o.area.x + o.area.w), oy1 = std::min(y1, o.area.y + o.area.h);
+        if (ox1 <= ox0 || oy1 <= oy0) continue;
+        // What lies outside the occluder: the rows above and below it, the columns beside it.
+        auto part = [&](float ax, float ay, float bx, float by) {
+            if (bx > ax && by > ay) {
+                PanelQuad p = q;
+                p.to = {ax, ay, bx - ax, by - ay};
+                pushVisible(p, k + 1);
+            }
+        };
+        part(x0, y0, x1, oy0);
+        part(x0, oy1, x1, y1);
+        part(x0, oy0, ox0, oy1);
+        part(ox1, oy0, x1, oy1);
+        return;
+    }
+    batch_.quads.push_back(q);
 }
 
 namespace {
@@ -266,8 +436,10 @@ void SdlRenderer::quad(SDL_FRect to, SDL_FRect from, const NineSlice* n, bool st
         float v0 = from.y + (y0 - to.y) / to.h * from.h, v1 = from.y + (y1 - to.y) / to.h * from.h;
         q.texels = {u0, v0, u1 - u0, v1 - v0};
         q.slices = n;
+        if (!hidden(q.to)) batch_.quads.push_back(q);
+        return;
     }
-    batch_.quads.push_back(q);
+    pushVisible(q, 0);
 }
 
 void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle,

@@ -33,6 +33,10 @@ public:
     // Draw calls that drew panels, bars and cards since the start: on an accelerated renderer a
     // few per run of them, on the software renderer one per slice.
     int panelDraws() const { return panelDraws_; }
+    // Pictures of whole screens drawn for cross-fades since the start (a fade reuses them while
+    // the screens stay the same), and how many are kept now.
+    int screenDraws() const { return screenDraws_; }
+    int keptScreens() const { return static_cast<int>(screens_.size()); }
 
     // Opens the game's font, one face per file, once; answers false (and logs) when it is
     // missing.
@@ -97,6 +101,17 @@ private:
     void drawQuads(SDL_Texture* tex, float side, bool corners);
     const NineSlice* slices(float radius);
     void evictOldTexts();
+    // Draws commands [from, to) of the list as they are.
+    void drawCmds(const DrawList& list, size_t from, size_t to, const std::vector<TextTexture*>& textures);
+    // Draws a fading screen from its picture, drawn first if no kept one shows the same.
+    void drawScreen(const DrawList& list, const FadedScreen& s, const std::vector<TextTexture*>& textures,
+                    const SDL_Rect& view);
+    // The solid areas of the frame's opaque fills: what they cover of an earlier command is
+    // never seen, so it is not drawn.
+    void findOccluders(const DrawList& list);
+    // Pushes a plain quad less the parts later opaque fills cover (occluders from `k` on).
+    void pushVisible(const PanelQuad& q, size_t k);
+    bool hidden(const SDL_FRect& r) const;
 
     SDL_Renderer* r_;
     Viewport vp_;
@@ -109,5 +124,24 @@ private:
     std::map<long, NineSlice> slices_; // by radius in 1/16 output pixels
     float slicesScale_ = 0;
     PanelBatch batch_;
+    struct Occluder {
+        size_t cmd;
+        SDL_FRect area;
+    };
+    std::vector<Occluder> occluders_; // in command order
+    size_t occludersEnd_ = 0;         // commands from here on hide nothing (a screen's picture)
+    // A screen drawn whole into a texture of the output's size, at full opacity.
+    struct ScreenPicture {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        Color background;
+        std::vector<DrawCmd> cmds;
+        uint64_t lastUsed = 0; // frame
+        Uint64 usedAt = 0;     // SDL ticks
+    };
+    std::vector<ScreenPicture> screens_;
+    int screenDraws_ = 0;
+    bool targets_ = false; // the renderer draws into textures
+    size_t cmd_ = 0;       // the command being drawn
     bool software_ = false;
 };
