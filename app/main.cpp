@@ -236,8 +236,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     tellScreenSize(renderer);
-    // Without a sound device the game plays on in silence.
-    if (!Audio::open()) Log::write(std::string("No sound: ") + SDL_GetError());
     Log::write("Save path: " + Platform::dataDir());
     // Nothing reads the game's log back: a few lines for a crash report, not a whole career's.
     Log::setCaptureLimit(256);
@@ -253,7 +251,12 @@ int main(int argc, char** argv) {
     w->renderer = renderer;
     w->draw = std::make_unique<SdlRenderer>(renderer);
     w->engine = std::make_unique<Engine>();
+    // Without a sound device the game plays on in silence.
+    auto openSound = [] {
+        if (!Audio::open()) Log::write(std::string("No sound: ") + SDL_GetError());
+    };
 #ifdef __EMSCRIPTEN__
+    openSound();
     Window* page = w.release();
     WebPage::run(
         *page->engine, *page->draw, [page] { page->engine->loadSceneNow(kStartupScene); },
@@ -261,9 +264,15 @@ int main(int argc, char** argv) {
     return 0;
 #else
     w->engine->loadSceneNow(kStartupScene);
+    bool first = true;
     while (w->running) {
         Uint32 frameStart = SDL_GetTicks();
         runFrame(*w);
+        // The sound system starts once the first frame is on the screen: finding a driver
+        // (and a sound server) takes a thread and some milliseconds the first frame need not
+        // share, and its clips are made in the frames after it anyway.
+        if (first) openSound();
+        first = false;
         Uint32 spent = SDL_GetTicks() - frameStart;
         Uint32 budget = 1000 / static_cast<Uint32>(Platform::targetFrameRate());
         if (spent < budget) SDL_Delay(budget - spent);

@@ -64,7 +64,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [k, t] : texts_)
-        SDL_DestroyTexture(t.tex);
+        if (t.page < 0) SDL_DestroyTexture(t.tex);
+    for (auto& p : pages_)
+        if (p.tex) SDL_DestroyTexture(p.tex);
     for (auto& [k, p] : pictures_)
         SDL_DestroyTexture(p.first);
     for (auto& [k, n] : slices_)
@@ -142,6 +144,7 @@ void SdlRenderer::render(const DrawList& list) {
         at = s.end;
     }
     drawCmds(list, at, list.cmds.size(), textures);
+    flushTexts();
     flushPanels();
     SDL_RenderSetClipRect(r_, nullptr);
     evictOldTexts();
@@ -164,15 +167,14 @@ void SdlRenderer::drawCmds(const DrawList& list, size_t from, size_t to,
         if (c.kind == DrawCmd::Fill) {
             fill(c, clip);
         } else if (textures[i]) {
-            flushPanels();
-            SDL_RenderSetClipRect(r_, &clip);
-            text(c, textures[i]);
+            text(c, textures[i], clip);
         }
     }
 }
 
 void SdlRenderer::drawScreen(const DrawList& list, const FadedScreen& s,
                              const std::vector<TextTexture*>& textures, const SDL_Rect& view) {
+    flushTexts();
     flushPanels();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
@@ -232,11 +234,10 @@ void SdlRenderer::drawScreen(const DrawList& list, const FadedScreen& s,
             if (c.kind == DrawCmd::Fill) {
                 fill(c, clip);
             } else if (TextTexture* t = textures[from + i]) {
-                flushPanels();
-                SDL_RenderSetClipRect(r_, &clip);
-                text(c, t);
+                text(c, t, clip);
             }
         }
+        flushTexts();
         flushPanels();
         occludersEnd_ = end;
         SDL_RenderSetClipRect(r_, nullptr);
@@ -494,6 +495,8 @@ SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {
 }
 
 void SdlRenderer::fill(const DrawCmd& c, SDL_Rect clip) {
+    // Texts waiting for their draw lie under this fill.
+    flushTexts();
     SDL_Rect out = toOutput(c.rect);
     if (out.w <= 0 || out.h <= 0) return;
     SDL_Color col = toSdl({c.color.r, c.color.g, c.color.b, c.color.a * c.opacity});
@@ -591,18 +594,50 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
         }
     }
     TextTexture t;
-    t.tex = SDL_CreateTextureFromSurface(r_, surf);
     t.w = surf->w;
     t.h = surf->h;
     t.lastUsed = frame_;
+    if (!placeOnPage(surf, t)) {
+        t.tex = SDL_CreateTextureFromSurface(r_, surf);
+        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
     SDL_FreeSurface(surf);
     if (!t.tex) return nullptr;
-    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     textBytes_ += static_cast<size_t>(t.w) * t.h * 4;
     return &(texts_[key] = t);
 }
 
-void SdlRenderer::text(const DrawCmd& c, TextTexture* t) {
+bool SdlRenderer::placeOnPage(SDL_Surface* surf, TextTexture& t) {
+    // A long paragraph keeps a texture of its own.
+    if (surf->w > kPageW || surf->h > kPageH / 4) return false;
+    const int w = surf->w + 1, h = surf->h + 1; // a clear texel between neighbours
+    // Texts go on the newest page, shelf by shelf; the older ones only lose texts.
+    TextPage* page = !pages_.empty() && pages_.back().tex ? &pages_.back() : nullptr;
+    if (page && page->x + w > kPageW) {
+        page->y += page->shelf;
+        page->x = page->shelf = 0;
+    }
+    if (!page || page->y + h > kPageH) {
+        TextPage p;
+        p.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageW, kPageH);
+        if (!p.tex) return false;
+        std::vector<Uint32> clear(static_cast<size_t>(kPageW) * kPageH, 0);
+        SDL_UpdateTexture(p.tex, nullptr, clear.data(), kPageW * 4);
+        SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
+        pages_.push_back(p);
+        page = &pages_.back();
+    }
+    t.at = {page->x, page->y, surf->w, surf->h};
+    if (SDL_UpdateTexture(page->tex, &t.at, surf->pixels, surf->pitch) != 0) return false;
+    t.tex = page->tex;
+    t.page = static_cast<int>(page - pages_.data());
+    ++page->texts;
+    page->x += w;
+    page->shelf = std::max(page->shelf, h);
+    return true;
+}
+
+void SdlRenderer::text(const DrawCmd& c, TextTexture* t, const SDL_Rect& clip) {
     SDL_Rect out = toOutput(c.rect);
     // A line too long for its box is shrunk to fit rather than cut off, but never below the
     // smallest readable size; the layouts are checked to fit at it.
@@ -615,8 +650,52 @@ void SdlRenderer::text(const DrawCmd& c, TextTexture* t) {
                                           : out.x + (out.w - w) / 2;
     int y = out.y + (out.h - h) / 2;
     SDL_Rect dst{x, y, w, h};
-    SDL_SetTextureAlphaMod(t->tex, static_cast<Uint8>(std::lround(std::clamp(c.opacity, 0.0f, 1.0f) * 255)));
-    SDL_RenderCopy(r_, t->tex, nullptr, &dst);
+    const auto alpha = static_cast<Uint8>(std::lround(std::clamp(c.opacity, 0.0f, 1.0f) * 255));
+    flushPanels();
+    if (t->page < 0 || software_) {
+        // One copy a text: the software renderer copies a rectangle faster than it draws
+        // textured triangles.
+        flushTexts();
+        SDL_RenderSetClipRect(r_, &clip);
+        SDL_SetTextureAlphaMod(t->tex, alpha);
+        SDL_RenderCopy(r_, t->tex, t->page < 0 ? nullptr : &t->at, &dst);
+        ++textDraws_;
+        return;
+    }
+    // On a page: a quad cut to the clip, its texels with it, waiting with the run it belongs to.
+    SDL_Rect cut;
+    if (w <= 0 || h <= 0 || !SDL_IntersectRect(&dst, &clip, &cut)) return;
+    if (textPage_ != t->page) flushTexts();
+    textPage_ = t->page;
+    const float fx = static_cast<float>(t->w) / static_cast<float>(w);
+    const float fy = static_cast<float>(t->h) / static_cast<float>(h);
+    const float u0 = (static_cast<float>(t->at.x) + static_cast<float>(cut.x - dst.x) * fx) / kPageW;
+    const float u1 = (static_cast<float>(t->at.x) + static_cast<float>(cut.x + cut.w - dst.x) * fx) / kPageW;
+    const float v0 = (static_cast<float>(t->at.y) + static_cast<float>(cut.y - dst.y) * fy) / kPageH;
+    const float v1 = (static_cast<float>(t->at.y) + static_cast<float>(cut.y + cut.h - dst.y) * fy) / kPageH;
+    const float x0 = static_cast<float>(cut.x), y0 = static_cast<float>(cut.y);
+    const float x1 = static_cast<float>(cut.x + cut.w), y1 = static_cast<float>(cut.y + cut.h);
+    const SDL_Color col{255, 255, 255, alpha};
+    const int base = static_cast<int>(textV_.size());
+    textV_.push_back({{x0, y0}, col, {u0, v0}});
+    textV_.push_back({{x1, y0}, col, {u1, v0}});
+    textV_.push_back({{x1, y1}, col, {u1, v1}});
+    textV_.push_back({{x0, y1}, col, {u0, v1}});
+    for (int i : {0, 1, 2, 0, 2, 3})
+        textIdx_.push_back(base + i);
+}
+
+void SdlRenderer::flushTexts() {
+    if (textIdx_.empty() || textPage_ < 0) return;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_Texture* tex = pages_[static_cast<size_t>(textPage_)].tex;
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(r_, tex, textV_.data(), static_cast<int>(textV_.size()), textIdx_.data(),
+                       static_cast<int>(textIdx_.size()));
+    ++textDraws_;
+    textV_.clear();
+    textIdx_.clear();
+    textPage_ = -1;
 }
 
 void SdlRenderer::evictOldTexts() {
@@ -631,7 +710,14 @@ void SdlRenderer::evictOldTexts() {
         if (textBytes_ <= kTextBudget * 3 / 4) break;
         auto it = texts_.find(key);
         textBytes_ -= static_cast<size_t>(it->second.w) * it->second.h * 4;
-        SDL_DestroyTexture(it->second.tex);
+        if (int p = it->second.page; p < 0) {
+            SDL_DestroyTexture(it->second.tex);
+        } else if (--pages_[static_cast<size_t>(p)].texts == 0 &&
+                   static_cast<size_t>(p) + 1 != pages_.size()) {
+            // An older page no text is left on goes (the newest still takes new ones).
+            SDL_DestroyTexture(pages_[static_cast<size_t>(p)].tex);
+            pages_[static_cast<size_t>(p)] = TextPage{};
+        }
         texts_.erase(it);
     }
 }

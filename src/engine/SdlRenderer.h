@@ -30,6 +30,8 @@ public:
     Vec2 fromReference(Vec2 referencePixel) const;
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     int textRenders() const { return textRenders_; }
+    // Draw calls that drew texts since the start: one a run of texts on a page.
+    int textDraws() const { return textDraws_; }
     // Draw calls that drew panels, bars and cards since the start: on an accelerated renderer a
     // few per run of them, on the software renderer one per slice.
     int panelDraws() const { return panelDraws_; }
@@ -56,10 +58,19 @@ private:
         float scale = 1, ox = 0, oy = 0;
     };
     struct TextTexture {
-        SDL_Texture* tex = nullptr;
+        SDL_Texture* tex = nullptr; // its own, or its page's
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        int page = -1; // on a shared page at `at`, or -1
+        SDL_Rect at{};
     };
+    // Small texts share pages, so a run of them is one draw on an accelerated renderer.
+    struct TextPage {
+        SDL_Texture* tex = nullptr;
+        int x = 0, y = 0, shelf = 0; // where the next text goes, and the current shelf's height
+        int texts = 0;
+    };
+    static constexpr int kPageW = 1024, kPageH = 512;
     // A white rounded square per corner radius, drawn as nine slices tinted by the vertices.
     struct NineSlice {
         SDL_Texture* tex = nullptr;
@@ -86,7 +97,10 @@ private:
     };
 
     void fill(const DrawCmd& c, SDL_Rect clip);
-    void text(const DrawCmd& c, TextTexture* t);
+    void text(const DrawCmd& c, TextTexture* t, const SDL_Rect& clip);
+    // Puts a made text on a shared page; false when it does not fit one.
+    bool placeOnPage(SDL_Surface* surf, TextTexture& t);
+    void flushTexts();
     SDL_Texture* picture(const std::string& name, int* w, int* h);
     std::string textKey(const DrawCmd& c, int px, int wrapWidth) const;
     TextTexture* makeText(const DrawCmd& c, int px, int wrapWidth, const std::string& key);
@@ -124,6 +138,11 @@ private:
     std::map<long, NineSlice> slices_; // by radius in 1/16 output pixels
     float slicesScale_ = 0;
     PanelBatch batch_;
+    std::vector<TextPage> pages_;
+    int textPage_ = -1; // the page the waiting text quads are on
+    std::vector<SDL_Vertex> textV_;
+    std::vector<int> textIdx_;
+    int textDraws_ = 0;
     struct Occluder {
         size_t cmd;
         SDL_FRect area;

@@ -305,3 +305,32 @@ TEST(ScreenPictures, AFadeDrawsEachScreenOnceAndBlendsTheTwoScreens) {
     SdlRenderer(plain.renderer).render(top);
     EXPECT_EQ(maxDifference(drawn, plain.pixels()), 0);
 }
+
+// A text is made once: moving it (a list dragged), fading it or cutting it to a clip draws the
+// same texture; only a new text, size or colour makes another.
+TEST(TextCache, ATextMovedFadedOrClippedIsNotMadeAgain) {
+    ASSERT_TRUE(SdlRenderer::initFonts());
+    Canvas c(540, 960);
+    SdlRenderer r(c.renderer);
+    auto list = [](float dy, float opacity, Rect clip, const std::string& last) {
+        DrawList l;
+        for (int i = 0; i < 8; ++i) {
+            DrawCmd t = text(i == 7 ? last : "row " + std::to_string(i), 100.f + i * 120 + dy);
+            t.opacity = opacity;
+            t.clip = clip;
+            l.cmds.push_back(t);
+        }
+        return l;
+    };
+    const Rect screen{0, 0, kRefWidth, kRefHeight};
+    r.render(list(0, 1, screen, "row 7"));
+    const int made = r.textRenders();
+    EXPECT_EQ(made, 8);
+    for (int frame = 1; frame <= 20; ++frame)
+        r.render(list(-7.5f * frame, 1, {0, 200, kRefWidth, 1200}, "row 7"));
+    for (float opacity : {0.25f, 0.5f, 0.75f})
+        r.render(list(0, opacity, screen, "row 7"));
+    EXPECT_EQ(r.textRenders(), made) << "dragged, clipped and faded, every text is the one made";
+    r.render(list(0, 1, screen, "row 7 changed"));
+    EXPECT_EQ(r.textRenders(), made + 1) << "a changed text is made, once";
+}
