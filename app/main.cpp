@@ -90,6 +90,12 @@ void runFrame(Window& w) {
             events.push_back({kind, p, {}});
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // Pictures drawn into textures are gone with the device's memory.
+            draw.forgetPictures();
+            w.exposed = true;
+            break;
         case SDL_TEXTINPUT:
             events.push_back({InputEvent::Text, {}, e.text.text});
             break;

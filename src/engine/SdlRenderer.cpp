@@ -158,6 +158,12 @@ void SdlRenderer::render(const DrawList& list) {
         }
 }
 
+void SdlRenderer::forgetPictures() {
+    for (auto& p : screens_)
+        SDL_DestroyTexture(p.tex);
+    screens_.clear();
+}
+
 void SdlRenderer::drawCmds(const DrawList& list, size_t from, size_t to,
                            const std::vector<TextTexture*>& textures) {
     for (size_t i = from; i < to; ++i) {
@@ -576,7 +582,9 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
     int total = std::max(1, *std::max_element(widths.begin(), widths.end()));
     int height = lineH * static_cast<int>(lines.size());
     // The format of SDL_ttf's pieces and of the renderer's textures: no conversion on the way.
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // A clear column and row past the text keep it apart from its neighbours on a page.
+    SDL_Surface* surf =
+        SDL_CreateRGBSurfaceWithFormat(0, total + 1, height + 1, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) return nullptr;
     SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, base.r, base.g, base.b, 0));
     for (size_t l = 0; l < lines.size(); ++l) {
@@ -594,8 +602,8 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
         }
     }
     TextTexture t;
-    t.w = surf->w;
-    t.h = surf->h;
+    t.w = total;
+    t.h = height;
     t.lastUsed = frame_;
     if (!placeOnPage(surf, t)) {
         t.tex = SDL_CreateTextureFromSurface(r_, surf);
@@ -610,7 +618,7 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
 bool SdlRenderer::placeOnPage(SDL_Surface* surf, TextTexture& t) {
     // A long paragraph keeps a texture of its own.
     if (surf->w > kPageW || surf->h > kPageH / 4) return false;
-    const int w = surf->w + 1, h = surf->h + 1; // a clear texel between neighbours
+    const int w = surf->w, h = surf->h; // the text and its clear column and row
     // Texts go on the newest page, shelf by shelf; the older ones only lose texts.
     TextPage* page = !pages_.empty() && pages_.back().tex ? &pages_.back() : nullptr;
     if (page && page->x + w > kPageW) {
@@ -621,14 +629,14 @@ bool SdlRenderer::placeOnPage(SDL_Surface* surf, TextTexture& t) {
         TextPage p;
         p.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageW, kPageH);
         if (!p.tex) return false;
-        std::vector<Uint32> clear(static_cast<size_t>(kPageW) * kPageH, 0);
-        SDL_UpdateTexture(p.tex, nullptr, clear.data(), kPageW * 4);
+        // Left uncleared: only the texts' own texels (and the clear ones beside) are ever read.
         SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
         pages_.push_back(p);
         page = &pages_.back();
     }
-    t.at = {page->x, page->y, surf->w, surf->h};
-    if (SDL_UpdateTexture(page->tex, &t.at, surf->pixels, surf->pitch) != 0) return false;
+    const SDL_Rect region{page->x, page->y, w, h};
+    if (SDL_UpdateTexture(page->tex, &region, surf->pixels, surf->pitch) != 0) return false;
+    t.at = {page->x, page->y, t.w, t.h};
     t.tex = page->tex;
     t.page = static_cast<int>(page - pages_.data());
     ++page->texts;
@@ -658,7 +666,8 @@ void SdlRenderer::text(const DrawCmd& c, TextTexture* t, const SDL_Rect& clip) {
         flushTexts();
         SDL_RenderSetClipRect(r_, &clip);
         SDL_SetTextureAlphaMod(t->tex, alpha);
-        SDL_RenderCopy(r_, t->tex, t->page < 0 ? nullptr : &t->at, &dst);
+        const SDL_Rect from = t->page < 0 ? SDL_Rect{0, 0, t->w, t->h} : t->at;
+        SDL_RenderCopy(r_, t->tex, &from, &dst);
         ++textDraws_;
         return;
     }

@@ -39,6 +39,8 @@ public:
     // the screens stay the same), and how many are kept now.
     int screenDraws() const { return screenDraws_; }
     int keptScreens() const { return static_cast<int>(screens_.size()); }
+    // Drops the screen pictures (after the renderer lost what was drawn into textures).
+    void forgetPictures();
 
     // Opens the game's font, one face per file, once; answers false (and logs) when it is
     // missing.

@@ -304,6 +304,12 @@ TEST(ScreenPictures, AFadeDrawsEachScreenOnceAndBlendsTheTwoScreens) {
     top.screens.clear();
     SdlRenderer(plain.renderer).render(top);
     EXPECT_EQ(maxDifference(drawn, plain.pixels()), 0);
+    // A renderer that lost its textures' contents draws the pictures again.
+    EXPECT_EQ(r.keptScreens(), 2);
+    r.forgetPictures();
+    EXPECT_EQ(r.keptScreens(), 0);
+    r.render(swap(0.5f, true));
+    EXPECT_EQ(r.screenDraws(), 4);
 }
 
 // A text is made once: moving it (a list dragged), fading it or cutting it to a clip draws the
