@@ -90,6 +90,12 @@ void runFrame(Window& w) {
             events.push_back({kind, p, {}});
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // Pictures drawn into textures are gone with the device's memory.
+            draw.forgetPictures();
+            w.exposed = true;
+            break;
         case SDL_TEXTINPUT:
             events.push_back({InputEvent::Text, {}, e.text.text});
             break;
@@ -261,9 +267,6 @@ int startGame(SDL_Window* window, SDL_Renderer* renderer) {
     // The page's sound opens at the first touch (nothing plays before one anyway), not during
     // the start.
     WebPage::openAudioOnFirstGesture();
-#else
-    // Without a sound device the game plays on in silence.
-    if (!Audio::open()) Log::write(std::string("No sound: ") + SDL_GetError());
 #endif
     Log::write("Save path: " + Platform::dataDir());
     // Nothing reads the game's log back: a few lines for a crash report, not a whole career's.
@@ -287,10 +290,20 @@ int startGame(SDL_Window* window, SDL_Renderer* renderer) {
         [page] { runFrame(*page); });
     return 0;
 #else
+    // Without a sound device the game plays on in silence.
+    auto openSound = [] {
+        if (!Audio::open()) Log::write(std::string("No sound: ") + SDL_GetError());
+    };
     w->engine->loadSceneNow(kStartupScene);
+    bool first = true;
     while (w->running) {
         Uint32 frameStart = SDL_GetTicks();
         runFrame(*w);
+        // The sound system starts once the first frame is on the screen: finding a driver
+        // (and a sound server) takes a thread and some milliseconds the first frame need not
+        // share, and its clips are made in the frames after it anyway.
+        if (first) openSound();
+        first = false;
         Uint32 spent = SDL_GetTicks() - frameStart;
         Uint32 budget = 1000 / static_cast<Uint32>(Platform::targetFrameRate());
         if (spent < budget) SDL_Delay(budget - spent);

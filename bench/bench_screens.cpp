@@ -108,11 +108,14 @@ void redraw(benchmark::State& st, const ScreenCase& sc) {
             r.render(list);
             const int made = r.textRenders();
             const int draws = r.panelDraws();
+            const int pictures = r.screenDraws();
             for (auto _ : st)
                 r.render(list);
             st.counters["commands"] = static_cast<double>(list.cmds.size());
             st.counters["panel_draws"] = (r.panelDraws() - draws) / static_cast<double>(st.iterations());
             st.counters["texts_built"] = r.textRenders() - made;
+            // A fade's screens are drawn into pictures once, in the first frame.
+            st.counters["pictures_drawn"] = r.screenDraws() - pictures;
         }
     }
     std::filesystem::remove_all(dir);

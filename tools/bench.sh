@@ -6,6 +6,7 @@
 #   BENCH_GAME=/path/to/pitchlife  measures another build of the game (an older one, say)
 #   BENCH_CORES=N                  the machine's cores, for the llvmpipe-on-N-threads row (2)
 #   BENCH_ONLY=first               only the first frames (quick)
+#   BENCH_ONLY=gl                  only the drag and the switching on GL, first frames left out
 # The machine may be shared and noisy: read the ratios rather than the absolute times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -188,6 +189,7 @@ for round in $(seq "$rounds"); do
   echo "round $round of $rounds" >&2
   # First frames: a fresh data directory, then a saved career; cheap, so four of each.
   for _ in 1 2 3 4; do
+    [ "${BENCH_ONLY:-}" = gl ] && break
     first_frame bare.first 1 "$bare"
     rm -rf "$work/fresh" && cp -r "$work/consented" "$work/fresh"
     first_frame game.fresh "" "$game" --data-dir "$work/fresh"
@@ -200,6 +202,14 @@ for round in $(seq "$rounds"); do
   done
   gl_renderer=$renderer
   [ "${BENCH_ONLY:-}" = first ] && continue
+
+  if [ "${BENCH_ONLY:-}" = gl ]; then
+    scrolling game.gl "$game" --data-dir "$work/fresh"
+    scrolling bare.gl "$bare"
+    switching game.switch "$game" --data-dir "$work/run"
+    switching bare.switch "$bare"
+    continue
+  fi
 
   # Idle on the main screen of a saved career.
   rm -rf "$work/run" && cp -r "$work/career" "$work/run"
@@ -250,6 +260,11 @@ echo "CPU in percent of one core."
 echo
 echo "| figure | Pitchlife | bare window | ratio |"
 echo "|---|---|---|---|"
+if [ "${BENCH_ONLY:-}" = gl ]; then
+  row "CPU while the screen changes every frame, GL" % game.gl bare.gl
+  row "CPU while the screen is switched every frame, GL" % game.switch bare.switch
+  exit 0
+fi
 row "process start to first interactive frame, fresh career" ms game.fresh bare.first
 row "process start to first interactive frame, saved career" ms game.saved bare.first
 row "process start to first interactive frame, first start (consent)" ms game.consent bare.first

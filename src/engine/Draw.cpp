@@ -154,20 +154,69 @@ DrawList buildDrawList(Scene& scene, bool settled) {
                      [](auto& a, auto& b) { return a.first->sortOrder < b.first->sortOrder; });
     Walker w{out};
     const Rect screen{0, 0, kRefWidth, canvasHeight()};
+    struct Drawn {
+        size_t first, end;
+        float opacity;
+        bool fadingIn;
+        long cover; // the last command that covers the screen, or -1
+    };
+    std::vector<Drawn> drawn;
     for (auto& [l, o] : layers) {
         size_t first = out.cmds.size();
         w.walk(*o, screen, screen, true, nullptr);
-        if (float f = opacity(*l); f < 1)
-            for (size_t i = first; i < out.cmds.size(); ++i)
-                out.cmds[i].opacity = f;
+        long cover = -1;
+        for (size_t i = first; i < out.cmds.size(); ++i)
+            if (coversScreen(out.cmds[i])) cover = static_cast<long>(i);
+        drawn.push_back({first, out.cmds.size(), opacity(*l), l->fadingIn, cover});
+    }
+    // Two screens trading places cross-fade: the lower one is drawn whole and only the opaque
+    // screen over it fades (in, or out to uncover it). The lower screen's background and opaque
+    // panels are drawn once, without blending, and there is no dip to the clear colour between.
+    std::vector<std::pair<const Drawn*, const Drawn*>> swaps; // lower, upper
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        Drawn& d = drawn[i];
+        if (d.opacity >= 1) continue;
+        auto upper = std::find_if(drawn.begin() + static_cast<long>(i) + 1, drawn.end(), [&](const Drawn& u) {
+            return u.cover >= 0 && u.opacity < 1 && u.fadingIn != d.fadingIn;
+        });
+        if (upper != drawn.end()) {
+            swaps.emplace_back(&d, &*upper);
+            continue;
+        }
+        for (size_t k = d.first; k < d.end; ++k)
+            out.cmds[k].opacity = d.opacity;
     }
     // What lies under an opaque full-screen fill (a screen's background) never shows: start the
     // frame with that colour instead.
+    size_t erased = 0;
     for (size_t i = out.cmds.size(); i-- > 0;)
         if (coversScreen(out.cmds[i])) {
             out.clear = out.cmds[i].color;
-            out.cmds.erase(out.cmds.begin(), out.cmds.begin() + static_cast<long>(i) + 1);
+            erased = i + 1;
+            out.cmds.erase(out.cmds.begin(), out.cmds.begin() + static_cast<long>(erased));
             break;
         }
+    // Each screen of a swap as one picture: the lower one over the clear colour (when its
+    // background is the last full-screen fill under the upper one), the upper one over its own.
+    for (auto [lower, upper] : swaps) {
+        const auto cover = static_cast<size_t>(upper->cover);
+        if (lower->cover >= 0 && static_cast<size_t>(lower->cover) + 1 == erased && lower->end <= cover &&
+            lower->end > erased)
+            out.screens.push_back({0, lower->end - erased, 1, out.clear, true});
+        if (cover >= erased)
+            out.screens.push_back(
+                {cover - erased, upper->end - erased, upper->opacity, out.cmds[cover - erased].color, true});
+    }
+    // The screen on top, when its picture from a fade just over is still the same.
+    if (out.screens.empty() && erased > 0)
+        for (const Drawn& d : drawn)
+            if (d.cover >= 0 && static_cast<size_t>(d.cover) + 1 == erased && d.end > erased)
+                out.screens.push_back({0, d.end - erased, 1, out.clear, false});
+    std::sort(out.screens.begin(), out.screens.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < out.screens.size();)
+        if (out.screens[i].first < out.screens[i - 1].end)
+            out.screens.erase(out.screens.begin() + static_cast<long>(i));
+        else
+            ++i;
     return out;
 }

@@ -30,9 +30,24 @@ struct DrawCmd {
     bool operator==(const DrawCmd&) const = default;
 };
 
+// A whole opaque screen: cmds[first, end) draw it over `background` (its full-screen fill, the
+// range's first command, or the frame's clear colour for the lowest screen). A backend may draw
+// it once into a picture, at full opacity, and show that faded to `opacity` (the commands'
+// own opacity holds the same fade): one picture serves every frame of a cross-fade, and going
+// back and forth between two screens. Only a screen in a fade (`fading`) is worth a new
+// picture; the others are drawn from one only when it is already there.
+struct FadedScreen {
+    size_t first = 0, end = 0;
+    float opacity = 1;
+    Color background;
+    bool fading = false;
+    bool operator==(const FadedScreen&) const = default;
+};
+
 struct DrawList {
     Color clear = Color::black();
     std::vector<DrawCmd> cmds;
+    std::vector<FadedScreen> screens; // in command order, never overlapping
     bool operator==(const DrawList&) const = default;
 };
 

@@ -58,16 +58,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
     initFonts();
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    targets_ = SDL_RenderTargetSupported(r_) == SDL_TRUE;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [k, t] : texts_)
-        SDL_DestroyTexture(t.tex);
+        if (t.page < 0) SDL_DestroyTexture(t.tex);
+    for (auto& p : pages_)
+        if (p.tex) SDL_DestroyTexture(p.tex);
     for (auto& [k, p] : pictures_)
         SDL_DestroyTexture(p.first);
     for (auto& [k, n] : slices_)
         SDL_DestroyTexture(n.tex);
+    for (auto& p : screens_)
+        SDL_DestroyTexture(p.tex);
 }
 
 SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
@@ -127,20 +132,192 @@ void SdlRenderer::render(const DrawList& list) {
         SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
         SDL_RenderFillRect(r_, &view);
     }
-    for (size_t i = 0; i < list.cmds.size(); ++i) {
-        const DrawCmd& c = list.cmds[i];
-        SDL_Rect clip = toOutput(c.clip);
-        if (c.kind == DrawCmd::Fill) {
-            fill(c, clip);
-        } else if (textures[i]) {
-            flushPanels();
-            SDL_RenderSetClipRect(r_, &clip);
-            text(c, textures[i]);
-        }
+    findOccluders(list);
+    occludersEnd_ = list.cmds.size();
+    size_t at = 0;
+    for (const FadedScreen& s : list.screens) {
+        if (!targets_ || (!s.fading && screens_.empty()) || s.first < at || s.end > list.cmds.size() ||
+            s.end <= s.first)
+            continue;
+        drawCmds(list, at, s.first, textures);
+        drawScreen(list, s, textures, view);
+        at = s.end;
     }
+    drawCmds(list, at, list.cmds.size(), textures);
+    flushTexts();
     flushPanels();
     SDL_RenderSetClipRect(r_, nullptr);
     evictOldTexts();
+    // Screen pictures serve fades: going back and forth between two screens finds them made, and
+    // a second after their last use they go.
+    const Uint64 now = SDL_GetTicks64();
+    for (size_t i = screens_.size(); i-- > 0;)
+        if (screens_[i].lastUsed != frame_ && now - screens_[i].usedAt > 1000) {
+            SDL_DestroyTexture(screens_[i].tex);
+            screens_.erase(screens_.begin() + static_cast<long>(i));
+        }
+}
+
+void SdlRenderer::forgetPictures() {
+    for (auto& p : screens_)
+        SDL_DestroyTexture(p.tex);
+    screens_.clear();
+}
+
+void SdlRenderer::drawCmds(const DrawList& list, size_t from, size_t to,
+                           const std::vector<TextTexture*>& textures) {
+    for (size_t i = from; i < to; ++i) {
+        const DrawCmd& c = list.cmds[i];
+        SDL_Rect clip = toOutput(c.clip);
+        cmd_ = i;
+        if (c.kind == DrawCmd::Fill) {
+            fill(c, clip);
+        } else if (textures[i]) {
+            text(c, textures[i], clip);
+        }
+    }
+}
+
+void SdlRenderer::drawScreen(const DrawList& list, const FadedScreen& s,
+                             const std::vector<TextTexture*>& textures, const SDL_Rect& view) {
+    flushTexts();
+    flushPanels();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    // The screen as it stands: its commands at full opacity, less its background fill, which
+    // is the picture's clear colour (the same screen on top has it as the frame's).
+    const DrawCmd& head = list.cmds[s.first];
+    const bool ownBackground = head.kind == DrawCmd::Fill && head.picture.empty() &&
+                               head.color == s.background && head.radius <= 0 && head.rect.x <= 0 &&
+                               head.rect.y <= 0 && head.rect.w >= kRefWidth && head.rect.h >= canvasHeight();
+    const size_t from = s.first + (ownBackground ? 1 : 0);
+    DrawList whole;
+    whole.cmds.assign(list.cmds.begin() + static_cast<long>(from),
+                      list.cmds.begin() + static_cast<long>(s.end));
+    for (DrawCmd& c : whole.cmds)
+        c.opacity = 1;
+    auto kept = std::find_if(screens_.begin(), screens_.end(), [&](const ScreenPicture& p) {
+        return p.w == w && p.h == h && p.background == s.background && p.cmds == whole.cmds;
+    });
+    if (kept == screens_.end() && !s.fading) {
+        drawCmds(list, s.first, s.end, textures);
+        return;
+    }
+    if (kept == screens_.end()) {
+        // Two pictures serve a swap; a third replaces the one used longest ago.
+        if (screens_.size() < 3) {
+            screens_.emplace_back();
+            kept = screens_.end() - 1;
+        } else {
+            kept = std::min_element(screens_.begin(), screens_.end(),
+                                    [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
+        }
+        if (!kept->tex || kept->w != w || kept->h != h) {
+            if (kept->tex) SDL_DestroyTexture(kept->tex);
+            kept->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            kept->w = w;
+            kept->h = h;
+        }
+        if (!kept->tex || SDL_SetRenderTarget(r_, kept->tex) != 0) {
+            // No picture to be had: the screen's commands, each faded.
+            if (kept->tex) SDL_DestroyTexture(kept->tex);
+            screens_.erase(kept);
+            drawCmds(list, s.first, s.end, textures);
+            return;
+        }
+        ++screenDraws_;
+        const SDL_Color bg = toSdl(s.background);
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(r_);
+        // Later commands are drawn over the picture, not into it: they hide none of it.
+        const size_t end = occludersEnd_;
+        occludersEnd_ = s.end;
+        for (size_t i = 0; i < whole.cmds.size(); ++i) {
+            const DrawCmd& c = whole.cmds[i];
+            SDL_Rect clip = toOutput(c.clip);
+            cmd_ = from + i;
+            if (c.kind == DrawCmd::Fill) {
+                fill(c, clip);
+            } else if (TextTexture* t = textures[from + i]) {
+                text(c, t, clip);
+            }
+        }
+        flushTexts();
+        flushPanels();
+        occludersEnd_ = end;
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderTarget(r_, nullptr);
+        kept->background = s.background;
+        kept->cmds = std::move(whole.cmds);
+    }
+    kept->lastUsed = frame_;
+    kept->usedAt = SDL_GetTicks64();
+    SDL_RenderSetClipRect(r_, nullptr);
+    const bool opaque = s.opacity >= 1;
+    SDL_SetTextureBlendMode(kept->tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(kept->tex,
+                           static_cast<Uint8>(std::lround(std::clamp(s.opacity, 0.0f, 1.0f) * 255)));
+    SDL_RenderCopy(r_, kept->tex, &view, &view);
+}
+
+void SdlRenderer::findOccluders(const DrawList& list) {
+    occluders_.clear();
+    for (size_t i = 0; i < list.cmds.size(); ++i) {
+        const DrawCmd& c = list.cmds[i];
+        if (c.kind != DrawCmd::Fill || !c.picture.empty() || c.fill < 1 || c.angle != 0 || c.circle ||
+            toSdl({0, 0, 0, c.color.a * c.opacity}).a != 255)
+            continue;
+        // A rounded panel is solid in two bands: its full width between the corners' rows and its
+        // full height between their columns (as roundedRect cuts it, in whole pixels).
+        SDL_Rect r = toOutput(c.rect), clip = toOutput(c.clip);
+        const float radius = std::min({c.radius * vp_.scale, r.w / 2.0f, r.h / 2.0f});
+        const int k = radius >= 1 ? static_cast<int>(std::ceil(radius)) : 0;
+        const int cw = std::min(k, r.w / 2), ch = std::min(k, r.h / 2);
+        for (SDL_Rect band :
+             {SDL_Rect{r.x, r.y + ch, r.w, r.h - 2 * ch}, SDL_Rect{r.x + cw, r.y, r.w - 2 * cw, r.h}}) {
+            SDL_Rect area;
+            // Small ones hide too little to be worth the cutting.
+            if (SDL_IntersectRect(&band, &clip, &area) && area.w * area.h >= 4096)
+                occluders_.push_back({i,
+                                      {static_cast<float>(area.x), static_cast<float>(area.y),
+                                       static_cast<float>(area.w), static_cast<float>(area.h)}});
+            if (cw == 0 && ch == 0) break;
+        }
+    }
+}
+
+bool SdlRenderer::hidden(const SDL_FRect& r) const {
+    for (const Occluder& o : occluders_)
+        if (o.cmd > cmd_ && o.cmd < occludersEnd_ && r.x >= o.area.x && r.y >= o.area.y &&
+            r.x + r.w <= o.area.x + o.area.w && r.y + r.h <= o.area.y + o.area.h)
+            return true;
+    return false;
+}
+
+void SdlRenderer::pushVisible(const PanelQuad& q, size_t k) {
+    for (; k < occluders_.size(); ++k) {
+        const Occluder& o = occluders_[k];
+        if (o.cmd <= cmd_ || o.cmd >= occludersEnd_) continue;
+        const float x0 = q.to.x, y0 = q.to.y, x1 = q.to.x + q.to.w, y1 = q.to.y + q.to.h;
+        const float ox0 = std::max(x0, o.area.x), oy0 = std::max(y0, o.area.y);
+        const float ox1 = std::min(x1, o.area.x + o.area.w), oy1 = std::min(y1, o.area.y + o.area.h);
+        if (ox1 <= ox0 || oy1 <= oy0) continue;
+        // What lies outside the occluder: the rows above and below it, the columns beside it.
+        auto part = [&](float ax, float ay, float bx, float by) {
+            if (bx > ax && by > ay) {
+                PanelQuad p = q;
+                p.to = {ax, ay, bx - ax, by - ay};
+                pushVisible(p, k + 1);
+            }
+        };
+        part(x0, y0, x1, oy0);
+        part(x0, oy1, x1, y1);
+        part(x0, oy0, ox0, oy1);
+        part(ox1, oy0, x1, oy1);
+        return;
+    }
+    batch_.quads.push_back(q);
 }
 
 namespace {
@@ -266,8 +443,10 @@ void SdlRenderer::quad(SDL_FRect to, SDL_FRect from, const NineSlice* n, bool st
         float v0 = from.y + (y0 - to.y) / to.h * from.h, v1 = from.y + (y1 - to.y) / to.h * from.h;
         q.texels = {u0, v0, u1 - u0, v1 - v0};
         q.slices = n;
+        if (!hidden(q.to)) batch_.quads.push_back(q);
+        return;
     }
-    batch_.quads.push_back(q);
+    pushVisible(q, 0);
 }
 
 void SdlRenderer::roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle,
@@ -322,6 +501,8 @@ SDL_Texture* SdlRenderer::picture(const std::string& name, int* w, int* h) {
 }
 
 void SdlRenderer::fill(const DrawCmd& c, SDL_Rect clip) {
+    // Texts waiting for their draw lie under this fill.
+    flushTexts();
     SDL_Rect out = toOutput(c.rect);
     if (out.w <= 0 || out.h <= 0) return;
     SDL_Color col = toSdl({c.color.r, c.color.g, c.color.b, c.color.a * c.opacity});
@@ -401,7 +582,9 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
     int total = std::max(1, *std::max_element(widths.begin(), widths.end()));
     int height = lineH * static_cast<int>(lines.size());
     // The format of SDL_ttf's pieces and of the renderer's textures: no conversion on the way.
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, total, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // A clear column and row past the text keep it apart from its neighbours on a page.
+    SDL_Surface* surf =
+        SDL_CreateRGBSurfaceWithFormat(0, total + 1, height + 1, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) return nullptr;
     SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, base.r, base.g, base.b, 0));
     for (size_t l = 0; l < lines.size(); ++l) {
@@ -419,18 +602,50 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
         }
     }
     TextTexture t;
-    t.tex = SDL_CreateTextureFromSurface(r_, surf);
-    t.w = surf->w;
-    t.h = surf->h;
+    t.w = total;
+    t.h = height;
     t.lastUsed = frame_;
+    if (!placeOnPage(surf, t)) {
+        t.tex = SDL_CreateTextureFromSurface(r_, surf);
+        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
     SDL_FreeSurface(surf);
     if (!t.tex) return nullptr;
-    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     textBytes_ += static_cast<size_t>(t.w) * t.h * 4;
     return &(texts_[key] = t);
 }
 
-void SdlRenderer::text(const DrawCmd& c, TextTexture* t) {
+bool SdlRenderer::placeOnPage(SDL_Surface* surf, TextTexture& t) {
+    // A long paragraph keeps a texture of its own.
+    if (surf->w > kPageW || surf->h > kPageH / 4) return false;
+    const int w = surf->w, h = surf->h; // the text and its clear column and row
+    // Texts go on the newest page, shelf by shelf; the older ones only lose texts.
+    TextPage* page = !pages_.empty() && pages_.back().tex ? &pages_.back() : nullptr;
+    if (page && page->x + w > kPageW) {
+        page->y += page->shelf;
+        page->x = page->shelf = 0;
+    }
+    if (!page || page->y + h > kPageH) {
+        TextPage p;
+        p.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageW, kPageH);
+        if (!p.tex) return false;
+        // Left uncleared: only the texts' own texels (and the clear ones beside) are ever read.
+        SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
+        pages_.push_back(p);
+        page = &pages_.back();
+    }
+    const SDL_Rect region{page->x, page->y, w, h};
+    if (SDL_UpdateTexture(page->tex, &region, surf->pixels, surf->pitch) != 0) return false;
+    t.at = {page->x, page->y, t.w, t.h};
+    t.tex = page->tex;
+    t.page = static_cast<int>(page - pages_.data());
+    ++page->texts;
+    page->x += w;
+    page->shelf = std::max(page->shelf, h);
+    return true;
+}
+
+void SdlRenderer::text(const DrawCmd& c, TextTexture* t, const SDL_Rect& clip) {
     SDL_Rect out = toOutput(c.rect);
     // A line too long for its box is shrunk to fit rather than cut off, but never below the
     // smallest readable size; the layouts are checked to fit at it.
@@ -443,8 +658,53 @@ void SdlRenderer::text(const DrawCmd& c, TextTexture* t) {
                                           : out.x + (out.w - w) / 2;
     int y = out.y + (out.h - h) / 2;
     SDL_Rect dst{x, y, w, h};
-    SDL_SetTextureAlphaMod(t->tex, static_cast<Uint8>(std::lround(std::clamp(c.opacity, 0.0f, 1.0f) * 255)));
-    SDL_RenderCopy(r_, t->tex, nullptr, &dst);
+    const auto alpha = static_cast<Uint8>(std::lround(std::clamp(c.opacity, 0.0f, 1.0f) * 255));
+    flushPanels();
+    if (t->page < 0 || software_) {
+        // One copy a text: the software renderer copies a rectangle faster than it draws
+        // textured triangles.
+        flushTexts();
+        SDL_RenderSetClipRect(r_, &clip);
+        SDL_SetTextureAlphaMod(t->tex, alpha);
+        const SDL_Rect from = t->page < 0 ? SDL_Rect{0, 0, t->w, t->h} : t->at;
+        SDL_RenderCopy(r_, t->tex, &from, &dst);
+        ++textDraws_;
+        return;
+    }
+    // On a page: a quad cut to the clip, its texels with it, waiting with the run it belongs to.
+    SDL_Rect cut;
+    if (w <= 0 || h <= 0 || !SDL_IntersectRect(&dst, &clip, &cut)) return;
+    if (textPage_ != t->page) flushTexts();
+    textPage_ = t->page;
+    const float fx = static_cast<float>(t->w) / static_cast<float>(w);
+    const float fy = static_cast<float>(t->h) / static_cast<float>(h);
+    const float u0 = (static_cast<float>(t->at.x) + static_cast<float>(cut.x - dst.x) * fx) / kPageW;
+    const float u1 = (static_cast<float>(t->at.x) + static_cast<float>(cut.x + cut.w - dst.x) * fx) / kPageW;
+    const float v0 = (static_cast<float>(t->at.y) + static_cast<float>(cut.y - dst.y) * fy) / kPageH;
+    const float v1 = (static_cast<float>(t->at.y) + static_cast<float>(cut.y + cut.h - dst.y) * fy) / kPageH;
+    const float x0 = static_cast<float>(cut.x), y0 = static_cast<float>(cut.y);
+    const float x1 = static_cast<float>(cut.x + cut.w), y1 = static_cast<float>(cut.y + cut.h);
+    const SDL_Color col{255, 255, 255, alpha};
+    const int base = static_cast<int>(textV_.size());
+    textV_.push_back({{x0, y0}, col, {u0, v0}});
+    textV_.push_back({{x1, y0}, col, {u1, v0}});
+    textV_.push_back({{x1, y1}, col, {u1, v1}});
+    textV_.push_back({{x0, y1}, col, {u0, v1}});
+    for (int i : {0, 1, 2, 0, 2, 3})
+        textIdx_.push_back(base + i);
+}
+
+void SdlRenderer::flushTexts() {
+    if (textIdx_.empty() || textPage_ < 0) return;
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_Texture* tex = pages_[static_cast<size_t>(textPage_)].tex;
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(r_, tex, textV_.data(), static_cast<int>(textV_.size()), textIdx_.data(),
+                       static_cast<int>(textIdx_.size()));
+    ++textDraws_;
+    textV_.clear();
+    textIdx_.clear();
+    textPage_ = -1;
 }
 
 void SdlRenderer::evictOldTexts() {
@@ -459,7 +719,14 @@ void SdlRenderer::evictOldTexts() {
         if (textBytes_ <= kTextBudget * 3 / 4) break;
         auto it = texts_.find(key);
         textBytes_ -= static_cast<size_t>(it->second.w) * it->second.h * 4;
-        SDL_DestroyTexture(it->second.tex);
+        if (int p = it->second.page; p < 0) {
+            SDL_DestroyTexture(it->second.tex);
+        } else if (--pages_[static_cast<size_t>(p)].texts == 0 &&
+                   static_cast<size_t>(p) + 1 != pages_.size()) {
+            // An older page no text is left on goes (the newest still takes new ones).
+            SDL_DestroyTexture(pages_[static_cast<size_t>(p)].tex);
+            pages_[static_cast<size_t>(p)] = TextPage{};
+        }
         texts_.erase(it);
     }
 }

@@ -30,9 +30,17 @@ public:
     Vec2 fromReference(Vec2 referencePixel) const;
     int cachedTexts() const { return static_cast<int>(texts_.size()); }
     int textRenders() const { return textRenders_; }
+    // Draw calls that drew texts since the start: one a run of texts on a page.
+    int textDraws() const { return textDraws_; }
     // Draw calls that drew panels, bars and cards since the start: on an accelerated renderer a
     // few per run of them, on the software renderer one per slice.
     int panelDraws() const { return panelDraws_; }
+    // Pictures of whole screens drawn for cross-fades since the start (a fade reuses them while
+    // the screens stay the same), and how many are kept now.
+    int screenDraws() const { return screenDraws_; }
+    int keptScreens() const { return static_cast<int>(screens_.size()); }
+    // Drops the screen pictures (after the renderer lost what was drawn into textures).
+    void forgetPictures();
 
     // Opens the game's font, one face per file, once; answers false (and logs) when it is
     // missing.
@@ -52,10 +60,19 @@ private:
         float scale = 1, ox = 0, oy = 0;
     };
     struct TextTexture {
-        SDL_Texture* tex = nullptr;
+        SDL_Texture* tex = nullptr; // its own, or its page's
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        int page = -1; // on a shared page at `at`, or -1
+        SDL_Rect at{};
     };
+    // Small texts share pages, so a run of them is one draw on an accelerated renderer.
+    struct TextPage {
+        SDL_Texture* tex = nullptr;
+        int x = 0, y = 0, shelf = 0; // where the next text goes, and the current shelf's height
+        int texts = 0;
+    };
+    static constexpr int kPageW = 1024, kPageH = 512;
     // A white rounded square per corner radius, drawn as nine slices tinted by the vertices.
     struct NineSlice {
         SDL_Texture* tex = nullptr;
@@ -82,7 +99,10 @@ private:
     };
 
     void fill(const DrawCmd& c, SDL_Rect clip);
-    void text(const DrawCmd& c, TextTexture* t);
+    void text(const DrawCmd& c, TextTexture* t, const SDL_Rect& clip);
+    // Puts a made text on a shared page; false when it does not fit one.
+    bool placeOnPage(SDL_Surface* surf, TextTexture& t);
+    void flushTexts();
     SDL_Texture* picture(const std::string& name, int* w, int* h);
     std::string textKey(const DrawCmd& c, int px, int wrapWidth) const;
     TextTexture* makeText(const DrawCmd& c, int px, int wrapWidth, const std::string& key);
@@ -97,6 +117,17 @@ private:
     void drawQuads(SDL_Texture* tex, float side, bool corners);
     const NineSlice* slices(float radius);
     void evictOldTexts();
+    // Draws commands [from, to) of the list as they are.
+    void drawCmds(const DrawList& list, size_t from, size_t to, const std::vector<TextTexture*>& textures);
+    // Draws a fading screen from its picture, drawn first if no kept one shows the same.
+    void drawScreen(const DrawList& list, const FadedScreen& s, const std::vector<TextTexture*>& textures,
+                    const SDL_Rect& view);
+    // The solid areas of the frame's opaque fills: what they cover of an earlier command is
+    // never seen, so it is not drawn.
+    void findOccluders(const DrawList& list);
+    // Pushes a plain quad less the parts later opaque fills cover (occluders from `k` on).
+    void pushVisible(const PanelQuad& q, size_t k);
+    bool hidden(const SDL_FRect& r) const;
 
     SDL_Renderer* r_;
     Viewport vp_;
@@ -109,5 +140,29 @@ private:
     std::map<long, NineSlice> slices_; // by radius in 1/16 output pixels
     float slicesScale_ = 0;
     PanelBatch batch_;
+    std::vector<TextPage> pages_;
+    int textPage_ = -1; // the page the waiting text quads are on
+    std::vector<SDL_Vertex> textV_;
+    std::vector<int> textIdx_;
+    int textDraws_ = 0;
+    struct Occluder {
+        size_t cmd;
+        SDL_FRect area;
+    };
+    std::vector<Occluder> occluders_; // in command order
+    size_t occludersEnd_ = 0;         // commands from here on hide nothing (a screen's picture)
+    // A screen drawn whole into a texture of the output's size, at full opacity.
+    struct ScreenPicture {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        Color background;
+        std::vector<DrawCmd> cmds;
+        uint64_t lastUsed = 0; // frame
+        Uint64 usedAt = 0;     // SDL ticks
+    };
+    std::vector<ScreenPicture> screens_;
+    int screenDraws_ = 0;
+    bool targets_ = false; // the renderer draws into textures
+    size_t cmd_ = 0;       // the command being drawn
     bool software_ = false;
 };

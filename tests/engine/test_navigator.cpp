@@ -179,6 +179,44 @@ TEST(Transitions, AScreenFadesInWithinAFewFramesWhileTheOldOneFadesOut) {
     EXPECT_FALSE(t.engine.drawChanged());
 }
 
+TEST(Transitions, TwoScreensTradingPlacesCrossFadeAsTwoPictures) {
+    Faded t;
+    const Color colourA = Color::hex(0x204020), colourB = Color::hex(0x402020);
+    for (bool back : {false, true}) {
+        t.tap({300, 200}); // A's button, then B's after it is shown again below
+        const DrawList& l = t.engine.drawList();
+        // B is drawn after A: A is whole under B fading in, or B fading out over A coming back.
+        EXPECT_EQ(t.opacityOf(colourA), 1)
+            << "the lower screen is drawn whole" << (back ? ", going back" : "");
+        const float b = t.opacityOf(colourB);
+        EXPECT_GT(b, 0);
+        EXPECT_LT(b, 1);
+        ASSERT_EQ(l.screens.size(), 2u);
+        const FadedScreen &lower = l.screens[0], &upper = l.screens[1];
+        EXPECT_EQ(lower.first, 0u);
+        EXPECT_EQ(lower.opacity, 1);
+        EXPECT_EQ(lower.background, colourA);
+        EXPECT_EQ(upper.first, lower.end);
+        EXPECT_EQ(upper.end, l.cmds.size());
+        EXPECT_EQ(upper.background, colourB);
+        EXPECT_EQ(upper.opacity, b);
+        EXPECT_TRUE(lower.fading && upper.fading);
+        for (size_t i = upper.first; i < upper.end; ++i)
+            EXPECT_EQ(l.cmds[i].opacity, b) << "each command still holds the fade";
+        t.settle();
+        if (!back) {
+            // B's button hides B and shows A again.
+            t.onB->addListener([&t] {
+                t.b->Hide();
+                t.a->Show();
+            });
+        }
+    }
+    // Settled, the screen on top may be drawn from its picture, none made for it.
+    ASSERT_EQ(t.engine.drawList().screens.size(), 1u);
+    EXPECT_FALSE(t.engine.drawList().screens[0].fading);
+}
+
 TEST(Transitions, ATapDuringTheFadeLandsOnTheScreenItTouches) {
     Faded t;
     t.tap({300, 200});

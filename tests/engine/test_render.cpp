@@ -176,3 +176,167 @@ TEST(TextCache, AScreensTextsOutliveManyOtherScreens) {
     r.render(home);
     EXPECT_EQ(r.textRenders(), made) << "back home, every text is still made";
 }
+
+namespace {
+DrawCmd panel(Rect r, Color c, float radius = 0, Rect clip = {0, 0, kRefWidth, kRefHeight}) {
+    DrawCmd d;
+    d.rect = r;
+    d.clip = clip;
+    d.color = c;
+    d.radius = radius;
+    return d;
+}
+} // namespace
+
+// What a later opaque panel covers is left out; everything else of the earlier ones still shows.
+TEST(Overdraw, OnlyWhatAnOpaquePanelCoversIsLeftOut) {
+    const Color red = Color::hex(0xC03030), blue = Color::hex(0x3030C0);
+    const Color seeThrough{0.2f, 0.2f, 0.8f, 0.5f};
+    struct Case {
+        const char* what;
+        DrawCmd over;
+        Vec2 probe;    // output pixel, 540 x 960 for the 1080 x 1920 canvas
+        bool redShows; // fully (the cover is elsewhere) or through a see-through cover
+    } cases[] = {
+        {"inside an opaque card", panel({200, 200, 600, 600}, blue, 24), {250, 250}, false},
+        {"beside it", panel({200, 200, 600, 600}, blue, 24), {90, 250}, true},
+        {"under its rounded corner", panel({200, 200, 600, 600}, blue, 60), {101, 101}, true},
+        {"under a see-through card", panel({200, 200, 600, 600}, seeThrough, 24), {250, 250}, true},
+        {"outside the cover's clip",
+         panel({200, 200, 600, 600}, blue, 0, {0, 0, 1080, 400}),
+         {250, 250},
+         true},
+        {"inside it", panel({200, 200, 600, 600}, blue, 0, {0, 0, 1080, 400}), {250, 150}, false},
+    };
+    for (const Case& k : cases) {
+        Canvas c(540, 960);
+        DrawList list;
+        list.clear = Color::black();
+        list.cmds.push_back(panel({100, 100, 800, 800}, red, 12));
+        list.cmds.push_back(k.over);
+        SdlRenderer(c.renderer).render(list);
+        const uint32_t px = c.at(static_cast<int>(k.probe.x), static_cast<int>(k.probe.y));
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(px, c.surface->format, &r, &g, &b);
+        EXPECT_EQ(r > 0x40, k.redShows) << k.what << ": red " << int(r);
+    }
+}
+
+namespace {
+// Two opaque screens in a cross-fade: the lower one drawn whole, the upper one at `opacity`.
+DrawList swap(float opacity, bool pictures) {
+    DrawList list;
+    list.clear = Color::hex(0x0B3D1E);
+    list.cmds.push_back(panel({48, 100, 984, 400}, Color::hex(0x1565C0), 28));
+    list.cmds.push_back(text("lower screen", 200));
+    DrawCmd bg = panel({0, 0, kRefWidth, kRefHeight}, Color::hex(0x263238));
+    list.cmds.push_back(bg);
+    list.cmds.push_back(panel({48, 600, 984, 400}, Color::hex(0xFBC02D), 28));
+    list.cmds.push_back(text("upper screen", 700));
+    for (size_t i = 2; i < list.cmds.size(); ++i)
+        list.cmds[i].opacity = opacity;
+    if (pictures) {
+        list.screens.push_back({0, 2, 1, list.clear, true});
+        list.screens.push_back({2, list.cmds.size(), opacity, bg.color, true});
+    }
+    return list;
+}
+
+int maxDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) -
+                                           static_cast<int>((b[i] >> shift) & 0xFF)));
+    return most;
+}
+} // namespace
+
+// A screen drawn once into a picture: at full opacity it looks as drawn command by command;
+// faded, it is the blend of the two screens as each stands alone (a fade command by command
+// let the upper screen's own background show through its panels). The picture serves the next
+// frames of the fade and the screen on top after it.
+TEST(ScreenPictures, AFadeDrawsEachScreenOnceAndBlendsTheTwoScreens) {
+    ASSERT_TRUE(SdlRenderer::initFonts());
+    std::vector<uint32_t> lower, upper;
+    {
+        Canvas c(540, 960);
+        DrawList alone = swap(1, false);
+        alone.cmds.resize(2);
+        SdlRenderer(c.renderer).render(alone);
+        lower = c.pixels();
+        DrawList top = swap(1, false);
+        SdlRenderer(c.renderer).render(top);
+        upper = c.pixels();
+    }
+    Canvas direct(540, 960), whole(540, 960), half(540, 960);
+    SdlRenderer(direct.renderer).render(swap(1, false));
+    SdlRenderer once(whole.renderer);
+    once.render(swap(1, true));
+    EXPECT_EQ(once.screenDraws(), 2);
+    EXPECT_LE(maxDifference(direct.pixels(), whole.pixels()), 3);
+    SdlRenderer(half.renderer).render(swap(0.5f, true));
+    std::vector<uint32_t> blend(lower.size());
+    for (size_t i = 0; i < blend.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            blend[i] |=
+                static_cast<uint32_t>((((lower[i] >> shift) & 0xFF) + ((upper[i] >> shift) & 0xFF) + 1) / 2)
+                << shift;
+    EXPECT_LE(maxDifference(half.pixels(), blend), 4) << "alpha 128 of 255 and the rounding of each blend";
+
+    Canvas c(540, 960);
+    SdlRenderer r(c.renderer);
+    for (float opacity : {0.25f, 0.5f, 0.75f})
+        r.render(swap(opacity, true));
+    EXPECT_EQ(r.screenDraws(), 2) << "the fade's later frames reuse both pictures";
+    // The fade is over: the upper screen alone, its background the frame's colour.
+    DrawList top = swap(1, false);
+    top.clear = top.cmds[2].color;
+    top.cmds.erase(top.cmds.begin(), top.cmds.begin() + 3);
+    top.screens.push_back({0, top.cmds.size(), 1, top.clear, false});
+    r.render(top);
+    EXPECT_EQ(r.screenDraws(), 2) << "the screen on top is drawn from its picture";
+    top.cmds.back().text = "changed";
+    r.render(top);
+    EXPECT_EQ(r.screenDraws(), 2) << "a changed screen outside a fade is drawn as it is, no picture made";
+    const std::vector<uint32_t> drawn = c.pixels();
+    Canvas plain(540, 960);
+    top.screens.clear();
+    SdlRenderer(plain.renderer).render(top);
+    EXPECT_EQ(maxDifference(drawn, plain.pixels()), 0);
+    // A renderer that lost its textures' contents draws the pictures again.
+    EXPECT_EQ(r.keptScreens(), 2);
+    r.forgetPictures();
+    EXPECT_EQ(r.keptScreens(), 0);
+    r.render(swap(0.5f, true));
+    EXPECT_EQ(r.screenDraws(), 4);
+}
+
+// A text is made once: moving it (a list dragged), fading it or cutting it to a clip draws the
+// same texture; only a new text, size or colour makes another.
+TEST(TextCache, ATextMovedFadedOrClippedIsNotMadeAgain) {
+    ASSERT_TRUE(SdlRenderer::initFonts());
+    Canvas c(540, 960);
+    SdlRenderer r(c.renderer);
+    auto list = [](float dy, float opacity, Rect clip, const std::string& last) {
+        DrawList l;
+        for (int i = 0; i < 8; ++i) {
+            DrawCmd t = text(i == 7 ? last : "row " + std::to_string(i), 100.f + i * 120 + dy);
+            t.opacity = opacity;
+            t.clip = clip;
+            l.cmds.push_back(t);
+        }
+        return l;
+    };
+    const Rect screen{0, 0, kRefWidth, kRefHeight};
+    r.render(list(0, 1, screen, "row 7"));
+    const int made = r.textRenders();
+    EXPECT_EQ(made, 8);
+    for (int frame = 1; frame <= 20; ++frame)
+        r.render(list(-7.5f * frame, 1, {0, 200, kRefWidth, 1200}, "row 7"));
+    for (float opacity : {0.25f, 0.5f, 0.75f})
+        r.render(list(0, opacity, screen, "row 7"));
+    EXPECT_EQ(r.textRenders(), made) << "dragged, clipped and faded, every text is the one made";
+    r.render(list(0, 1, screen, "row 7 changed"));
+    EXPECT_EQ(r.textRenders(), made + 1) << "a changed text is made, once";
+}
