@@ -61,7 +61,9 @@ TEST(CompactFieldVersions, AYesOrNoIsOneByteAndNothingElse) {
         EXPECT_EQ(back, v);
     }
     GameSave into;
-    compactFormat::codec::Reader r(std::string(1, '\x02'), 3, into);
+    // The reader only looks at its bytes: they must outlive it.
+    const std::string two(1, '\x02');
+    compactFormat::codec::Reader r(two, 3, into);
     bool back = false;
     EXPECT_THROW(r(3, back), compactFormat::codec::FormatError);
 }
