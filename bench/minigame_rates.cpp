@@ -97,7 +97,9 @@ float bendOver500(const Ball& ball, float pivotScale, int level, float damping) 
     const float pxPerUnit = kRefWidth / 10.0f;
     float speed = float(ball.maxDistance) / 2000.0f * float(level);
     float marker = 0.85f * 0.058f * pivotScale; // the swing turns a little short of its end
-    Vec2 push{0, -marker / 1.5f};
+    // The marker on the left of a shot to the right, as the game places it; the ball's own push.
+    Vec2 at = ball.gameObject()->worldPosition();
+    Vec2 push = ball.pushFor(at + Vec2{0, marker}, speed);
     auto path = Ball::flightPath({}, {speed, 0}, push, damping, 500 / pxPerUnit, 600);
     return path.empty() ? 0 : std::abs(path.back().y) * pxPerUnit;
 }

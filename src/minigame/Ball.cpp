@@ -19,6 +19,8 @@ constexpr float kCurveSpeed = 0.087f; // local units per second
 constexpr float kCurveSwing = 0.058f; // the marker swings between +kCurveSwing and -kCurveSwing
 constexpr float kPowerDivisor = 2000;
 constexpr float kCurveDivisor = 1.5f;
+// The trained level whose full-power kick bends by the plain push; faster kicks get more.
+constexpr float kBendLevel = 23;
 
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
     Vec3 d = to - from;
@@ -158,9 +160,18 @@ void Ball::release() {
     waitForCurveClick = true;
 }
 
+Vec2 Ball::pushFor(Vec2 markerWorld, float speed) const {
+    // The ball bends away from the marker's side. The push is a change of velocity per frame,
+    // and the sideways drift over a distance goes with push / speed^2: scaling by the square
+    // of the speed above the reference keeps a fast shot's bend as clear as a starting one's.
+    float reference = float(std::max(maxDistance, 0)) / kPowerDivisor * kBendLevel;
+    float scale = reference > 0 && speed > reference ? (speed / reference) * (speed / reference) : 1.0f;
+    return (gameObject()->worldPosition() - markerWorld) * (scale / kCurveDivisor);
+}
+
 Vec2 Ball::pushFor(Vec2 markerWorld) const {
-    // The ball bends away from the marker's side.
-    return (gameObject()->worldPosition() - markerWorld) / kCurveDivisor;
+    Vec2 v = direction.xy();
+    return pushFor(markerWorld, std::sqrt(v.x * v.x + v.y * v.y));
 }
 
 void Ball::stepFlight(Vec2& position, Vec2& velocity, Vec2 push, float damping, float dt) {

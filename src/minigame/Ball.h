@@ -51,8 +51,12 @@ public:
     Ref<GameObject> curvePreview;
     float previewSpacing = 0.4f;
 
-    // The push a launch with the marker at `markerWorld` would fix: from the marker towards
-    // the ball's centre.
+    // The push a launch at `speed` (world units per second) with the marker at `markerWorld`
+    // would fix: from the marker towards the ball's centre. A ball faster than a starting
+    // footballer's full-power kick gets a push grown with the square of its speed, so it bends
+    // as far over the same distance instead of less.
+    Vec2 pushFor(Vec2 markerWorld, float speed) const;
+    // The same for the launch velocity held in `direction` once the pull is released.
     Vec2 pushFor(Vec2 markerWorld) const;
     // One frame of free flight as the physics steps it: the push (none in the launch frame),
     // the body's damping, the move.

@@ -176,7 +176,7 @@ template <class Visit> void fly(const Reading& r, float deg, float markerY, Visi
     Vec2 dir = vectorFromAngle(deg);
     Vec2 perp{-dir.y, dir.x};
     // The marker stands on the pivot's local y axis, turned to the aim.
-    Vec2 push = r.ball->pushFor(r.from + perp * (markerY * r.pivotScale));
+    Vec2 push = r.ball->pushFor(r.from + perp * (markerY * r.pivotScale), r.ballSpeed);
     Vec2 p = r.from, v = dir * r.ballSpeed;
     for (int f = 1; f <= 240; ++f) {
         Ball::stepFlight(p, v, f == 1 ? Vec2{} : push, r.damping, kDt);

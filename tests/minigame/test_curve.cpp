@@ -52,17 +52,26 @@ protected:
     }
 };
 
-TEST_F(Curve, AFullPowerShotAtFullCurveBendsClearlyOverFiveHundredPixels) {
-    // A starting footballer's shot, measured on the real flight: the sideways drift once the
-    // ball has gone 500 reference px up the pitch.
+TEST_F(Curve, AFullPowerShotAtFullCurveBendsClearlyOverFiveHundredPixelsAtEveryLevel) {
+    // Measured on the real flight: the sideways drift once the ball has gone 500 reference px
+    // up the pitch, for a starting footballer and two stronger ones. A faster ball must not
+    // lose its bend; it covers the distance in fewer frames, so it keeps a little less of it
+    // (79 px at level 35 against 84 at 23) but never the fraction an unscaled push would
+    // leave it (34 px).
     const float pxPerUnit = kRefWidth / 10.0f;
     struct Case {
+        int level;
         float curve;
         float least, most; // reference px of drift to the right
     };
-    for (Case c : {Case{1, 80, 200}, Case{-1, -200, -80}, Case{0, -2, 2}}) {
-        SCOPED_TRACE(c.curve);
-        freeShot(23);
+    const Case cases[] = {
+        {23, 1, 80, 200}, {23, -1, -200, -80}, {23, 0, -2, 2}, //
+        {35, 1, 75, 200}, {35, -1, -200, -75}, {35, 0, -2, 2}, //
+        {50, 1, 75, 200}, {50, -1, -200, -75}, {50, 0, -2, 2}, //
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " curve " << c.curve);
+        freeShot(c.level);
         kickAt(ballAt() + Vec2{0, 4}, c.curve);
         float startY = -3;
         for (int f = 0; f < 120 && ballAt().y - startY < 500 / pxPerUnit; ++f)
@@ -77,23 +86,28 @@ TEST_F(Curve, AFullPowerShotAtFullCurveBendsClearlyOverFiveHundredPixels) {
 
 TEST_F(Curve, TheFlightModelFollowsTheRealFlightFrameByFrame) {
     // What the preview is drawn from: stepping the launch velocity with the fixed push and the
-    // ball's damping gives the positions the physics gives, from the launch frame on.
-    for (int swing : {0, 8, 20, 40}) {
-        SCOPED_TRACE(swing);
-        freeShot(35);
-        aimUp();
-        d->frames(swing);
-        Vec2 from = ballAt(), v0 = ball()->direction.xy();
-        d->press(screenOf(from)); // the launch
-        std::vector<Vec2> model =
-            Ball::flightPath(from, v0, ball()->drag, ball()->body()->linearDamping, 100, 25);
-        ASSERT_EQ(model.size(), 25u);
-        for (size_t f = 0; f < model.size(); ++f) {
-            ASSERT_LT(Vec2::distance(ballAt(), model[f]), 0.01f) << "frame " << f;
-            f == 0 ? d->release(screenOf(from)) : d->frames(1);
+    // ball's damping gives the positions the physics gives, from the launch frame on; and the
+    // push fixed at the launch is the one asked of the marker's place and the kick's speed (what
+    // the preview and the bot use), also for a fast kick whose push is scaled up.
+    for (int level : {35, 50})
+        for (int swing : {0, 8, 20, 40}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " swing " << swing);
+            freeShot(level);
+            aimUp();
+            d->frames(swing);
+            Vec2 from = ballAt(), v0 = ball()->direction.xy();
+            d->press(screenOf(from)); // the launch
+            Vec2 asked = ball()->pushFor(ball()->curveArrow->worldPosition(), Vec2::distance({}, v0));
+            EXPECT_LT(Vec2::distance(asked, ball()->drag), 1e-5f);
+            std::vector<Vec2> model =
+                Ball::flightPath(from, v0, ball()->drag, ball()->body()->linearDamping, 100, 25);
+            ASSERT_EQ(model.size(), 25u);
+            for (size_t f = 0; f < model.size(); ++f) {
+                ASSERT_LT(Vec2::distance(ballAt(), model[f]), 0.01f) << "frame " << f;
+                f == 0 ? d->release(screenOf(from)) : d->frames(1);
+            }
+            playOut();
         }
-        playOut();
-    }
 }
 
 TEST_F(Curve, ThePreviewShowsThePathOfTheCurrentCurveOnlyWhileItIsChosen) {
