@@ -7,6 +7,7 @@
 #   BENCH_CORES=N                  the machine's cores, for the llvmpipe-on-N-threads row (2)
 #   BENCH_ONLY=first               only the first frames (quick)
 #   BENCH_ONLY=gl                  only the drag and the switching on GL, first frames left out
+#   BENCH_REF=/path/to/pitchlife   with BENCH_ONLY=gl: also that build, interleaved, for a before/after
 # The machine may be shared and noisy: read the ratios rather than the absolute times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -208,6 +209,10 @@ for round in $(seq "$rounds"); do
     scrolling bare.gl "$bare"
     switching game.switch "$game" --data-dir "$work/run"
     switching bare.switch "$bare"
+    if [ -n "${BENCH_REF:-}" ]; then
+      scrolling ref.gl "$BENCH_REF" --data-dir "$work/fresh"
+      switching ref.switch "$BENCH_REF" --data-dir "$work/run"
+    fi
     continue
   fi
 
@@ -263,6 +268,10 @@ echo "|---|---|---|---|"
 if [ "${BENCH_ONLY:-}" = gl ]; then
   row "CPU while the screen changes every frame, GL" % game.gl bare.gl
   row "CPU while the screen is switched every frame, GL" % game.switch bare.switch
+  if [ -n "${BENCH_REF:-}" ]; then
+    row "the drag, GL, reference build" % ref.gl bare.gl
+    row "the switching, GL, reference build" % ref.switch bare.switch
+  fi
   exit 0
 fi
 row "process start to first interactive frame, fresh career" ms game.fresh bare.first

@@ -23,6 +23,9 @@ struct Face {
 struct State {
     std::string regular, bold;
     std::map<std::pair<int, bool>, TTF_Font*> open;
+    // The shipped files, read once: every size opens from memory, and FreeType's many small
+    // reads of a glyph or a table are copies, not a seek and a read of the file each.
+    std::map<std::string, std::vector<char>> files;
     bool ready = false;
     bool triedInit = false;
     bool systemFallback = true;
@@ -228,6 +231,7 @@ void close() {
     for (auto& [k, font] : s.fallbackOpen)
         if (font) TTF_CloseFont(font);
     s.open.clear();
+    s.files.clear();
     s.fallbackOpen.clear();
     s.fallbacks.clear();
     s.fallbackOf.clear();
@@ -250,7 +254,18 @@ TTF_Font* get(int px, bool bold) {
     px = std::clamp(px, 4, 400);
     auto key = std::make_pair(px, bold);
     if (auto it = s.open.find(key); it != s.open.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont((bold ? s.bold : s.regular).c_str(), px);
+    const std::string& path = bold ? s.bold : s.regular;
+    std::vector<char>& bytes = s.files[path];
+    if (bytes.empty()) {
+        size_t n = 0;
+        if (void* d = SDL_LoadFile(path.c_str(), &n)) {
+            bytes.assign(static_cast<const char*>(d), static_cast<const char*>(d) + n);
+            SDL_free(d);
+        }
+    }
+    SDL_RWops* rw =
+        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : TTF_OpenFont(path.c_str(), px);
     // Where only the regular face is shipped (the web build), bold is drawn emboldened.
     if (font && bold && s.bold == s.regular) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     s.open[key] = font;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -83,4 +84,26 @@ TEST_F(FontsOpen, ALetterNoFontHasIsDrawnAsTheReplacementMark) {
     EXPECT_EQ(w, mw);
     // Line breaks stay line breaks.
     EXPECT_EQ(Fonts::measure("A\nB", false, 48, false).lines, 2);
+}
+
+// The font files are read once and every size opens from those bytes: a text drawn at many
+// sizes of both faces, then again after the fonts were closed and opened anew, is the same.
+TEST_F(FontsOpen, EverySizeOfBothFacesDrawsTheSameAfterAReopen) {
+    auto draw = [] {
+        std::vector<std::vector<uint8_t>> out;
+        for (bool bold : {false, true})
+            for (int px : {20, 40, 46, 64, 120}) {
+                SDL_Surface* s = Fonts::renderText("Sam Striker 1-0", px, bold, {255, 255, 255, 255});
+                EXPECT_NE(s, nullptr) << px << (bold ? " bold" : "");
+                out.push_back(alphaOf(s));
+                SDL_FreeSurface(s);
+            }
+        return out;
+    };
+    const auto first = draw();
+    for (const auto& a : first)
+        EXPECT_TRUE(std::any_of(a.begin(), a.end(), [](uint8_t v) { return v > 128; }));
+    Fonts::close();
+    ASSERT_TRUE(Fonts::init());
+    EXPECT_EQ(draw(), first);
 }
