@@ -33,6 +33,22 @@ function wire(page) {
   return { seen, ready, reset: () => { seen.bytes = 0; seen.files = []; } };
 }
 
+// One browser on a served build for a test: `fn` gets the browser and the list its pages report
+// errors to. The browser, the host and what `after` clears go whatever happens, and the pages
+// must have reported nothing.
+async function onPhone(host, fn, after = () => {}) {
+  const { browser, close } = await launch();
+  const problems = [];
+  try {
+    await fn(browser, problems);
+  } finally {
+    await close();
+    host.server.kill();
+    after();
+  }
+  assert.deepEqual(problems, [], 'errors on the page');
+}
+
 const workerReady = (page) => page.evaluate(async () => {
   const reg = await navigator.serviceWorker.ready;
   return !!reg.active;
@@ -40,9 +56,7 @@ const workerReady = (page) => page.evaluate(async () => {
 
 test('installable, and with the network gone a reload starts the career as it was', async (t) => {
   const host = await serve();
-  const { browser, close } = await launch();
-  const problems = [];
-  try {
+  await onPhone(host, async (browser, problems) => {
     const page = await phonePage(browser, problems);
     const net = wire(page);
     await net.ready;
@@ -75,18 +89,12 @@ test('installable, and with the network gone a reload starts the career as it wa
     await open(page, host.url);
     assert.deepEqual(await careerOnScreen(page), before, 'the career offline');
     await shot(page, 'app-offline');
-  } finally {
-    await close();
-    host.server.kill();
-  }
-  assert.deepEqual(problems, [], 'errors on the page');
+  });
 });
 
 test('a second tab is refused without touching the save, and can take over', async () => {
   const host = await serve();
-  const { browser, close } = await launch();
-  const problems = [];
-  try {
+  await onPhone(host, async (browser, problems) => {
     const first = await phonePage(browser, problems, 'first');
     await open(first, host.url);
     await newCareer(first, 'Una Tab');
@@ -121,18 +129,12 @@ test('a second tab is refused without touching the save, and can take over', asy
     await second.bringToFront();
     await touch(second, 'MainScreen/nextDay');
     await reads(second, 'MainScreen/eventText3', 'IN 1 DAYS');
-  } finally {
-    await close();
-    host.server.kill();
-  }
-  assert.deepEqual(problems, [], 'errors on the page');
+  });
 });
 
 test('a day played and the page closed at once is there at the next start', async () => {
   const host = await serve();
-  const { browser, close } = await launch();
-  const problems = [];
-  try {
+  await onPhone(host, async (browser, problems) => {
     const page = await phonePage(browser, problems);
     await open(page, host.url);
     await newCareer(page, 'Ida Quick');
@@ -143,20 +145,14 @@ test('a day played and the page closed at once is there at the next start', asyn
     const again = await phonePage(browser, problems, 'again');
     await open(again, host.url);
     assert.deepEqual(await careerOnScreen(again), played);
-  } finally {
-    await close();
-    host.server.kill();
-  }
-  assert.deepEqual(problems, [], 'errors on the page');
+  });
 });
 
 test('a new build takes over at a start, all of its files and none of the old, and keeps the career', async () => {
   const dir = mkdtempSync(join(tmpdir(), 'pitchlife-site-'));
   cpSync(site, dir, { recursive: true });
   const host = await serve(dir);
-  const { browser, close } = await launch();
-  const problems = [];
-  try {
+  await onPhone(host, async (browser, problems) => {
     const page = await phonePage(browser, problems);
     await open(page, host.url);
     await newCareer(page, 'Uma Update');
@@ -197,19 +193,12 @@ test('a new build takes over at a start, all of its files and none of the old, a
     now.caches = await page.evaluate(() => caches.keys());
     assert.notEqual(now.caches[0], oldBuild);
     for (const f of now.wanted) assert.ok(now.loaded.includes(f), `${f} not loaded: ${now.loaded}`);
-  } finally {
-    await close();
-    host.server.kill();
-    rmSync(dir, { recursive: true, force: true });
-  }
-  assert.deepEqual(problems, [], 'errors on the page');
+  }, () => rmSync(dir, { recursive: true, force: true }));
 });
 
 test('held sideways, the page asks for the phone upright', async () => {
   const host = await serve();
-  const { browser, close } = await launch();
-  const problems = [];
-  try {
+  await onPhone(host, async (browser, problems) => {
     const page = await phonePage(browser, problems);
     await open(page, host.url);
     const card = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
@@ -220,19 +209,13 @@ test('held sideways, the page asks for the phone upright', async () => {
     const text = await page.evaluate(() => document.getElementById('turn').innerText);
     assert.match(text, /Turn your phone upright/);
     await shot(page, 'app-landscape');
-  } finally {
-    await close();
-    host.server.kill();
-  }
-  assert.deepEqual(problems, [], 'errors on the page');
+  });
 });
 
 test('the career exported and imported back, a damaged file refused with the career kept', async () => {
   const host = await serve();
-  const { browser, close } = await launch();
-  const problems = [];
   const downloads = mkdtempSync(join(tmpdir(), 'pitchlife-downloads-'));
-  try {
+  await onPhone(host, async (browser, problems) => {
     const page = await phonePage(browser, problems);
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
@@ -280,19 +263,12 @@ test('the career exported and imported back, a damaged file refused with the car
     // And it is the one stored: a reload brings it back.
     await open(page, host.url);
     assert.deepEqual(await careerOnScreen(page), exported, 'the imported career after a reload');
-  } finally {
-    await close();
-    host.server.kill();
-    rmSync(downloads, { recursive: true, force: true });
-  }
-  assert.deepEqual(problems, [], 'errors on the page');
+  }, () => rmSync(downloads, { recursive: true, force: true }));
 });
 
 test("the notice's privacy link opens the game's own page in the same tab, with a way back", async () => {
   const host = await serve();
-  const { browser, close } = await launch();
-  const problems = [];
-  try {
+  await onPhone(host, async (browser, problems) => {
     const page = await phonePage(browser, problems);
     await open(page, host.url);
     await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), touch(page, 'GDPR/mainPanel/onPLClick')]);
@@ -303,9 +279,5 @@ test("the notice's privacy link opens the game's own page in the same tab, with 
     await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.tap('#back')]);
     await page.waitForFunction(() => Module.pitchlife.firstFrameMs > 0, { timeout: 30000 });
     await touch(page, 'GDPR/mainPanel/onYesClick'); // the question, still unanswered
-  } finally {
-    await close();
-    host.server.kill();
-  }
-  assert.deepEqual(problems, [], 'errors on the page');
+  });
 });
