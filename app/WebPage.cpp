@@ -173,6 +173,10 @@ void WebPage::framePresented() {
     if (page().presented) return;
     page().presented = true;
     pitchlife_frame_presented();
+    // What the first frame did not need of the GL driver is made after it is shown.
+    WebPage::later([] {
+        if (page().draw) page().draw->warmUp();
+    });
 }
 
 // Called by the page's text area: kind 0 is typed text, 1 a backspace, 2 Enter. They arrive as

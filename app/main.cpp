@@ -301,8 +301,12 @@ int startGame(SDL_Window* window, SDL_Renderer* renderer) {
         runFrame(*w);
         // The sound system starts once the first frame is on the screen: finding a driver
         // (and a sound server) takes a thread and some milliseconds the first frame need not
-        // share, and its clips are made in the frames after it anyway.
-        if (first) openSound();
+        // share, and its clips are made in the frames after it anyway. So does the rest of the
+        // GL driver's set-up the first screen did not use.
+        if (first) {
+            w->draw->warmUp();
+            openSound();
+        }
         first = false;
         Uint32 spent = SDL_GetTicks() - frameStart;
         Uint32 budget = 1000 / static_cast<Uint32>(Platform::targetFrameRate());

@@ -54,10 +54,10 @@ void SdlRenderer::closeFonts() {
     Fonts::close();
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : r_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool batched) : r_(renderer) {
     initFonts();
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = !batched && SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     targets_ = SDL_RenderTargetSupported(r_) == SDL_TRUE;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
@@ -73,6 +73,7 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(n.tex);
     for (auto& p : screens_)
         SDL_DestroyTexture(p.tex);
+    if (white_) SDL_DestroyTexture(white_);
 }
 
 SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
@@ -129,8 +130,7 @@ void SdlRenderer::render(const DrawList& list) {
         // Black bars beside the canvas.
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
         SDL_RenderClear(r_);
-        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderFillRect(r_, &view);
+        plainRect(view, {bg.r, bg.g, bg.b, 255});
     }
     findOccluders(list);
     occludersEnd_ = list.cmds.size();
@@ -364,15 +364,72 @@ const SdlRenderer::NineSlice* SdlRenderer::slices(float radius) {
     return n.tex ? &n : nullptr;
 }
 
+void SdlRenderer::warmUp() {
+    if (warm_) return;
+    warm_ = true;
+    if (software_ || !targets_) return;
+    SDL_Texture* target = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 2, 2);
+    if (!target) return;
+    SDL_Texture* before = SDL_GetRenderTarget(r_);
+    if (SDL_SetRenderTarget(r_, target) == 0) {
+        const SDL_Rect px{0, 0, 1, 1};
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(r_, &px);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRect(r_, &px);
+        if (white_) SDL_RenderCopy(r_, white_, nullptr, &px);
+        // The draws go to the driver now, not with the next frame.
+        SDL_RenderFlush(r_);
+        SDL_SetRenderTarget(r_, before);
+    }
+    SDL_DestroyTexture(target);
+}
+
+SDL_Texture* SdlRenderer::white() {
+    if (software_ || warm_) return nullptr;
+    if (white_) return white_;
+    white_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 texel = 0xFFFFFFFFu;
+    if (white_ && SDL_UpdateTexture(white_, nullptr, &texel, 4) != 0) {
+        SDL_DestroyTexture(white_);
+        white_ = nullptr;
+    }
+    if (white_) SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    return white_;
+}
+
+void SdlRenderer::plainRect(const SDL_Rect& r, SDL_Color col) {
+    SDL_SetRenderDrawBlendMode(r_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (SDL_Texture* t = white()) {
+        SDL_SetTextureBlendMode(t, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const auto x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+        const auto x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
+        const SDL_Vertex v[4] = {{{x0, y0}, col, {0.5f, 0.5f}},
+                                 {{x1, y0}, col, {0.5f, 0.5f}},
+                                 {{x1, y1}, col, {0.5f, 0.5f}},
+                                 {{x0, y1}, col, {0.5f, 0.5f}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r_, t, v, 4, idx, 6);
+    } else {
+        SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRect(r_, &r);
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::drawQuads(SDL_Texture* tex, float side, bool corners) {
     auto& v = batch_.v;
     auto& idx = batch_.idx;
     v.clear();
     idx.clear();
+    // Plain fills sample the middle of their one white texel.
+    const bool plain = !corners && tex;
     for (const PanelQuad& q : batch_.quads) {
         if (corners != (q.slices != nullptr) || (corners && q.slices->tex != tex)) continue;
-        const float u0 = q.texels.x / side, v0 = q.texels.y / side;
-        const float u1 = (q.texels.x + q.texels.w) / side, v1 = (q.texels.y + q.texels.h) / side;
+        const float u0 = plain ? 0.5f : q.texels.x / side, v0 = plain ? 0.5f : q.texels.y / side;
+        const float u1 = plain ? 0.5f : (q.texels.x + q.texels.w) / side;
+        const float v1 = plain ? 0.5f : (q.texels.y + q.texels.h) / side;
         const int base = static_cast<int>(v.size());
         v.push_back({{q.to.x, q.to.y}, q.color, {u0, v0}});
         v.push_back({{q.to.x + q.to.w, q.to.y}, q.color, {u1, v0}});
@@ -382,7 +439,7 @@ void SdlRenderer::drawQuads(SDL_Texture* tex, float side, bool corners) {
             idx.push_back(base + i);
     }
     if (idx.empty()) return;
-    SDL_RenderGeometry(r_, corners ? tex : nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+    SDL_RenderGeometry(r_, tex, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));
     ++panelDraws_;
 }
@@ -395,8 +452,11 @@ void SdlRenderer::flushPanels() {
     if (!software_) {
         // The fills first, opaque ones without blending (nothing to read below), then the
         // corners, one draw per radius.
-        SDL_SetRenderDrawBlendMode(r_, batch_.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        drawQuads(nullptr, 1, false);
+        const SDL_BlendMode fills = batch_.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_SetRenderDrawBlendMode(r_, fills);
+        SDL_Texture* plain = white();
+        if (plain) SDL_SetTextureBlendMode(plain, fills);
+        drawQuads(plain, 1, false);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         std::vector<const NineSlice*> done;
         for (const PanelQuad& q : batch_.quads)

@@ -19,7 +19,9 @@
 // panels once per radius.
 class SdlRenderer : public RenderBackend {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // `batched` draws as on an accelerated renderer (panels in runs, texts on pages) whatever the
+    // renderer is, so the software renderer can check that path's pixels.
+    explicit SdlRenderer(SDL_Renderer* renderer, bool batched = false);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -41,6 +43,13 @@ public:
     int keptScreens() const { return static_cast<int>(screens_.size()); }
     // Drops the screen pictures (after the renderer lost what was drawn into textures).
     void forgetPictures();
+    // A GL driver builds each program at its first draw, and that draw waits for it. Until this
+    // is called, plain fills are drawn through a white texel, so the first frame needs only the
+    // textured program; called once that frame is on the screen, it draws a plain fill and a
+    // texture out of sight (into a small texture) so the rest is built then, and plain fills go
+    // back to the cheaper untextured program.
+    void warmUp();
+    bool warmedUp() const { return warm_; }
 
     // Opens the game's font, one face per file, once; answers false (and logs) when it is
     // missing.
@@ -115,6 +124,10 @@ private:
     void quad(SDL_FRect to, SDL_FRect from, const NineSlice* n, bool stretchX, bool stretchY, SDL_Color col,
               const SDL_Rect& clip);
     void drawQuads(SDL_Texture* tex, float side, bool corners);
+    // One white texel: plain fills are drawn through it on an accelerated renderer, so that the
+    // whole frame uses the one textured program a GL driver builds at its first draw.
+    SDL_Texture* white();
+    void plainRect(const SDL_Rect& r, SDL_Color col);
     const NineSlice* slices(float radius);
     void evictOldTexts();
     // Draws commands [from, to) of the list as they are.
@@ -139,6 +152,8 @@ private:
     std::map<std::string, std::pair<SDL_Texture*, uint64_t>> pictures_;
     std::map<long, NineSlice> slices_; // by radius in 1/16 output pixels
     float slicesScale_ = 0;
+    SDL_Texture* white_ = nullptr;
+    bool warm_ = false;
     PanelBatch batch_;
     std::vector<TextPage> pages_;
     int textPage_ = -1; // the page the waiting text quads are on

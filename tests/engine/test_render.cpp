@@ -340,3 +340,34 @@ TEST(TextCache, ATextMovedFadedOrClippedIsNotMadeAgain) {
     r.render(list(0, 1, screen, "row 7 changed"));
     EXPECT_EQ(r.textRenders(), made + 1) << "a changed text is made, once";
 }
+
+// Until the renderer is warmed up, plain fills are drawn through a white texel so that a GL
+// driver's first frame needs only its textured program. They must look as the untextured fills
+// do, and the warm-up (drawn into a texture of its own) must leave the frames after it alone:
+// wider than 9:16, so the screen's background is a fill beside black bars.
+TEST(PlainFills, ThroughTheWhiteTexelTheyLookAsUntexturedOnesAndTheWarmUpShowsNothing) {
+    DrawList list;
+    list.clear = Color::hex(0x0B3D1E);
+    list.cmds.push_back(panel({0, 0, kRefWidth, 700}, Color::hex(0x263238)));
+    list.cmds.push_back(panel({48, 100, 984, 400}, Color::hex(0x1565C0), 28));
+    list.cmds.push_back(panel({100, 800, 880, 300}, Color{0.9f, 0.7f, 0.1f, 0.5f}, 40));
+    list.cmds.push_back(panel({300, 1300, 480, 200}, Color{1, 1, 1, 0.25f}, 0));
+    auto draw = [&list](bool warmFirst) {
+        Canvas c(600, 960);
+        SdlRenderer r(c.renderer, true);
+        if (warmFirst) r.warmUp();
+        EXPECT_EQ(r.warmedUp(), warmFirst);
+        r.render(list);
+        return c.pixels();
+    };
+    const std::vector<uint32_t> texel = draw(false), plain = draw(true);
+    EXPECT_LE(maxDifference(texel, plain), 2);
+    // Both show the screen: its background beside the bars, the panels on it.
+    Canvas probe(600, 960);
+    const uint32_t background = probe.rgb(0x0B, 0x3D, 0x1E), bar = probe.rgb(0, 0, 0);
+    for (const auto* px : {&texel, &plain}) {
+        EXPECT_EQ((*px)[5 + 600 * 900], bar);
+        EXPECT_EQ((*px)[300 + 600 * 900], background);
+        EXPECT_NE((*px)[300 + 600 * 150], background);
+    }
+}
