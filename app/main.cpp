@@ -20,6 +20,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 #ifdef __EMSCRIPTEN__
 #include "WebPage.h"
@@ -185,7 +188,31 @@ Platform::Size defaultWindow(int display) {
     // The frame is not known before the window is on screen; allow for a title bar.
     return Platform::fitWindow(540, 960, usable.w, usable.h, 0, 32);
 }
-int startGame(SDL_Window* window, SDL_Renderer* renderer);
+// What of the game's start needs no window. On the desktop it is made beside the window and
+// the GL driver's start, which keep the main thread a good 100 ms.
+struct Ahead {
+    std::unique_ptr<Engine> engine;
+    SdlRenderer::TextsAhead texts;
+};
+void prepareGame() {
+    Log::write("Save path: " + Platform::dataDir());
+    // Nothing reads the game's log back: a few lines for a crash report, not a whole career's.
+    Log::setCaptureLimit(256);
+    // The disk's flush is not the frame's to wait for.
+    SaveLoad::setBackgroundWrites(true);
+    Random::seedFromClock();
+    registerGameScenes();
+}
+int startGame(SDL_Window* window, SDL_Renderer* renderer, Ahead ahead);
+#ifndef __EMSCRIPTEN__
+// A start that fails after the thread began still waits for it.
+struct JoinOnExit {
+    std::thread t;
+    ~JoinOnExit() {
+        if (t.joinable()) t.join();
+    }
+};
+#endif
 } // namespace
 
 int main(int argc, char** argv) {
@@ -226,6 +253,22 @@ int main(int argc, char** argv) {
 #endif
     // Centred on the first display, so that is the one to fit.
     const Platform::Size size = askedW ? Platform::Size{askedW, askedH} : defaultWindow(0);
+#ifndef __EMSCRIPTEN__
+    // The layout's canvas follows the screen's shape: the window's, until the renderer tells
+    // its real size.
+    Platform::setScreenSize(size.w, size.h);
+    prepareGame();
+    // The first screen, laid out, and its texts, while this thread opens the window and the GL
+    // driver. Nothing else touches the fonts, the scenes or the log until the thread is joined.
+    Ahead ahead;
+    JoinOnExit early{std::thread([&ahead, size] {
+        SdlRenderer::initFonts();
+        ahead.engine = std::make_unique<Engine>();
+        ahead.engine->loadSceneNow(kStartupScene);
+        ahead.engine->frame({}, 0);
+        ahead.texts = SdlRenderer::makeTextsAhead(ahead.engine->drawList(), size.w, size.h);
+    })};
+#endif
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #ifdef __EMSCRIPTEN__
     // The canvas gets its WebGL context as the renderer wants it at once (OpenGL ES 2, no depth
@@ -253,36 +296,32 @@ int main(int argc, char** argv) {
     }
 #ifdef __EMSCRIPTEN__
     // The page paints and answers between the renderer and the rest of the start.
-    WebPage::later([window, renderer] { startGame(window, renderer); });
+    WebPage::later([window, renderer] { startGame(window, renderer, {}); });
     return 0;
 #else
-    return startGame(window, renderer);
+    early.t.join();
+    return startGame(window, renderer, std::move(ahead));
 #endif
 }
 
 namespace {
-int startGame(SDL_Window* window, SDL_Renderer* renderer) {
+int startGame(SDL_Window* window, SDL_Renderer* renderer, Ahead ahead) {
     tellScreenSize(renderer);
 #ifdef __EMSCRIPTEN__
     // The page's sound opens at the first touch (nothing plays before one anyway), not during
     // the start.
     WebPage::openAudioOnFirstGesture();
+    prepareGame();
 #endif
-    Log::write("Save path: " + Platform::dataDir());
-    // Nothing reads the game's log back: a few lines for a crash report, not a whole career's.
-    Log::setCaptureLimit(256);
-    // The disk's flush is not the frame's to wait for.
-    SaveLoad::setBackgroundWrites(true);
     SDL_AddEventWatch(waitForSavesOnPause, nullptr);
-    Random::seedFromClock();
-    registerGameScenes();
 
     // The browser owns the loop there and never returns from it, so the window lives on the heap.
     auto w = std::make_unique<Window>();
     w->window = window;
     w->renderer = renderer;
     w->draw = std::make_unique<SdlRenderer>(renderer);
-    w->engine = std::make_unique<Engine>();
+    w->draw->takeTextsAhead(std::move(ahead.texts));
+    w->engine = ahead.engine ? std::move(ahead.engine) : std::make_unique<Engine>();
 #ifdef __EMSCRIPTEN__
     Window* page = w.release();
     WebPage::run(
@@ -294,7 +333,7 @@ int startGame(SDL_Window* window, SDL_Renderer* renderer) {
     auto openSound = [] {
         if (!Audio::open()) Log::write(std::string("No sound: ") + SDL_GetError());
     };
-    w->engine->loadSceneNow(kStartupScene);
+    if (!w->engine->scene()) w->engine->loadSceneNow(kStartupScene);
     bool first = true;
     while (w->running) {
         Uint32 frameStart = SDL_GetTicks();

@@ -76,11 +76,11 @@ SdlRenderer::~SdlRenderer() {
     if (white_) SDL_DestroyTexture(white_);
 }
 
-SDL_Rect SdlRenderer::toOutput(const Rect& r) const {
-    int x0 = static_cast<int>(std::floor(vp_.ox + r.x * vp_.scale));
-    int y0 = static_cast<int>(std::floor(vp_.oy + r.y * vp_.scale));
-    int x1 = static_cast<int>(std::floor(vp_.ox + (r.x + r.w) * vp_.scale));
-    int y1 = static_cast<int>(std::floor(vp_.oy + (r.y + r.h) * vp_.scale));
+SDL_Rect SdlRenderer::toOutput(const Rect& r, const Viewport& vp) {
+    int x0 = static_cast<int>(std::floor(vp.ox + r.x * vp.scale));
+    int y0 = static_cast<int>(std::floor(vp.oy + r.y * vp.scale));
+    int x1 = static_cast<int>(std::floor(vp.ox + (r.x + r.w) * vp.scale));
+    int y1 = static_cast<int>(std::floor(vp.oy + (r.y + r.h) * vp.scale));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -92,33 +92,60 @@ Vec2 SdlRenderer::fromReference(Vec2 p) const {
     return {vp_.ox + p.x * vp_.scale, vp_.oy + p.y * vp_.scale};
 }
 
+SdlRenderer::Viewport SdlRenderer::viewportFor(int outputW, int outputH) {
+    // The canvas at the largest scale that fits, centred: black bars beside a window wider than
+    // 9:16, above and below one taller than 9:21.
+    const auto w = static_cast<float>(outputW), h = static_cast<float>(outputH);
+    const float canvasH = canvasHeight();
+    Viewport vp;
+    vp.scale = std::min(w / kRefWidth, h / canvasH);
+    vp.ox = (w - kRefWidth * vp.scale) / 2;
+    vp.oy = (h - canvasH * vp.scale) / 2;
+    return vp;
+}
+
+SdlRenderer::TextsAhead SdlRenderer::makeTextsAhead(const DrawList& list, int outputW, int outputH) {
+    TextsAhead ahead;
+    const Viewport vp = viewportFor(outputW, outputH);
+    for (const DrawCmd& c : list.cmds) {
+        if (c.kind != DrawCmd::Text) continue;
+        const int px = textPixels(c, vp);
+        if (px < 4 || toOutput(c.rect, vp).w <= 0) continue;
+        const int wrap = wrapWidth(c, vp);
+        std::string key = textKey(c, px, wrap);
+        if (ahead.made.count(key)) continue;
+        if (SDL_Surface* s = rasterText(c, px, wrap)) ahead.made[std::move(key)].reset(s);
+    }
+    return ahead;
+}
+
 void SdlRenderer::render(const DrawList& list) {
     ++frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
-    // The canvas at the largest scale that fits, centred: black bars beside a window wider than
-    // 9:16, above and below one taller than 9:21.
+    vp_ = viewportFor(w, h);
     const float canvasH = canvasHeight();
-    vp_.scale = std::min(w / kRefWidth, h / canvasH);
-    vp_.ox = (w - kRefWidth * vp_.scale) / 2;
-    vp_.oy = (h - canvasH * vp_.scale) / 2;
 
     // The texts this frame shows, found in the cache or made (the same text twice is made once).
     std::vector<TextTexture*> textures(list.cmds.size(), nullptr);
     for (size_t i = 0; i < list.cmds.size(); ++i) {
         const DrawCmd& c = list.cmds[i];
         if (c.kind != DrawCmd::Text) continue;
-        int px = textPixels(c);
+        int px = textPixels(c, vp_);
         if (px < 4 || toOutput(c.rect).w <= 0) continue;
-        int wrap = wrapWidth(c);
+        int wrap = wrapWidth(c, vp_);
         std::string key = textKey(c, px, wrap);
         if (auto it = texts_.find(key); it != texts_.end()) {
             it->second.lastUsed = frame_;
             textures[i] = &it->second;
+        } else if (auto made = ahead_.made.find(key); made != ahead_.made.end()) {
+            textures[i] = keepText(made->second.release(), key);
+            ++takenAhead_;
         } else {
             textures[i] = makeText(c, px, wrap, key);
         }
     }
+    ahead_.made.clear();
 
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_Rect view = toOutput({0, 0, kRefWidth, canvasH});
@@ -586,15 +613,15 @@ void SdlRenderer::fill(const DrawCmd& c, SDL_Rect clip) {
     }
 }
 
-int SdlRenderer::textPixels(const DrawCmd& c) const {
-    return static_cast<int>(std::lround(c.fontSize * vp_.scale));
+int SdlRenderer::textPixels(const DrawCmd& c, const Viewport& vp) {
+    return static_cast<int>(std::lround(c.fontSize * vp.scale));
 }
 
-int SdlRenderer::wrapWidth(const DrawCmd& c) const {
-    return c.wrap ? toOutput(c.rect).w : 0;
+int SdlRenderer::wrapWidth(const DrawCmd& c, const Viewport& vp) {
+    return c.wrap ? toOutput(c.rect, vp).w : 0;
 }
 
-std::string SdlRenderer::textKey(const DrawCmd& c, int px, int wrapWidth) const {
+std::string SdlRenderer::textKey(const DrawCmd& c, int px, int wrapWidth) {
     std::string key = c.text;
     key += '\x1f';
     key += std::to_string(px) + (c.bold ? "b" : "r") + (c.rich ? "m" : "p") + std::to_string(wrapWidth);
@@ -610,9 +637,15 @@ std::string SdlRenderer::textKey(const DrawCmd& c, int px, int wrapWidth) const 
 
 SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wrapWidth,
                                                 const std::string& key) {
+    SDL_Surface* surf = rasterText(c, px, wrapWidth);
+    if (!surf) return nullptr;
+    ++textRenders_;
+    return keepText(surf, key);
+}
+
+SDL_Surface* SdlRenderer::rasterText(const DrawCmd& c, int px, int wrapWidth) {
     TTF_Font* f = Fonts::ready() ? Fonts::get(px, c.bold) : nullptr;
     if (!f) return nullptr;
-    ++textRenders_;
     SDL_Color base = toSdl(c.color);
     auto runs = c.rich ? Label::parseMarkup(c.text, c.color) : std::vector<Label::Run>{{c.text, c.color}};
     auto pieces = splitWords(runs);
@@ -661,9 +694,13 @@ SdlRenderer::TextTexture* SdlRenderer::makeText(const DrawCmd& c, int px, int wr
             SDL_FreeSurface(s);
         }
     }
+    return surf;
+}
+
+SdlRenderer::TextTexture* SdlRenderer::keepText(SDL_Surface* surf, const std::string& key) {
     TextTexture t;
-    t.w = total;
-    t.h = height;
+    t.w = surf->w - 1;
+    t.h = surf->h - 1;
     t.lastUsed = frame_;
     if (!placeOnPage(surf, t)) {
         t.tex = SDL_CreateTextureFromSurface(r_, surf);

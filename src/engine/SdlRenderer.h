@@ -61,6 +61,20 @@ public:
     // with the reason in `error` when SDL cannot make one. PngShot.h writes it out.
     static SDL_Surface* renderToSurface(const DrawList& list, int width, int height, std::string* error);
 
+    // The texts of a screen made before there is a renderer to draw them (on another thread,
+    // while the window and the GL driver start), for an output of the size given; the first
+    // frame then only puts them on its pages.
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    struct TextsAhead {
+        std::unordered_map<std::string, std::unique_ptr<SDL_Surface, SurfaceFree>> made;
+    };
+    static TextsAhead makeTextsAhead(const DrawList& list, int outputW, int outputH);
+    // The next frame takes its texts from these where they match (the rest are dropped after it).
+    void takeTextsAhead(TextsAhead texts) { ahead_ = std::move(texts); }
+    int textsTakenAhead() const { return takenAhead_; }
+
     // Text textures are dropped, least recently used first, beyond this many bytes of pixels.
     static constexpr size_t kTextBudget = 24u << 20;
 
@@ -113,11 +127,17 @@ private:
     bool placeOnPage(SDL_Surface* surf, TextTexture& t);
     void flushTexts();
     SDL_Texture* picture(const std::string& name, int* w, int* h);
-    std::string textKey(const DrawCmd& c, int px, int wrapWidth) const;
+    static Viewport viewportFor(int outputW, int outputH);
+    static std::string textKey(const DrawCmd& c, int px, int wrapWidth);
+    // The text's pixels in a surface one clear column and row larger; null when no font has it.
+    static SDL_Surface* rasterText(const DrawCmd& c, int px, int wrapWidth);
     TextTexture* makeText(const DrawCmd& c, int px, int wrapWidth, const std::string& key);
-    int textPixels(const DrawCmd& c) const;
-    int wrapWidth(const DrawCmd& c) const;
-    SDL_Rect toOutput(const Rect& r) const;
+    // Keeps a made text (and frees the surface), on a page where it fits.
+    TextTexture* keepText(SDL_Surface* surf, const std::string& key);
+    static int textPixels(const DrawCmd& c, const Viewport& vp);
+    static int wrapWidth(const DrawCmd& c, const Viewport& vp);
+    static SDL_Rect toOutput(const Rect& r, const Viewport& vp);
+    SDL_Rect toOutput(const Rect& r) const { return toOutput(r, vp_); }
     void roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle, const SDL_Rect& clip);
     void flushPanels();
     // One quad of a panel, `from` in texels of `n` (none: a plain fill), cut to the clip.
@@ -153,6 +173,8 @@ private:
     std::map<long, NineSlice> slices_; // by radius in 1/16 output pixels
     float slicesScale_ = 0;
     SDL_Texture* white_ = nullptr;
+    TextsAhead ahead_;
+    int takenAhead_ = 0;
     bool warm_ = false;
     PanelBatch batch_;
     std::vector<TextPage> pages_;

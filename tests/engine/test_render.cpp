@@ -371,3 +371,43 @@ TEST(PlainFills, ThroughTheWhiteTexelTheyLookAsUntexturedOnesAndTheWarmUpShowsNo
         EXPECT_NE((*px)[300 + 600 * 150], background);
     }
 }
+
+// Texts made ahead for an output of the window's size (on another thread, before the renderer
+// exists) serve the first frame as if it had made them; made for another size, they are not
+// used, and the frame makes its own.
+TEST(TextsAhead, TheFirstFrameTakesThemWhenTheSizeMatchesAndLooksTheSame) {
+    ASSERT_TRUE(SdlRenderer::initFonts());
+    DrawList list;
+    list.clear = Color::hex(0x0B3D1E);
+    for (int i = 0; i < 6; ++i)
+        list.cmds.push_back(text("line " + std::to_string(i) + " of the first screen", 100.f + i * 120));
+    list.cmds.push_back(text("line 0 of the first screen", 900)); // the same text twice
+    DrawCmd wrapped = text("a longer paragraph that wraps onto a second line in its box", 1100);
+    wrapped.wrap = true;
+    wrapped.rect.w = 500;
+    wrapped.rect.h = 200;
+    list.cmds.push_back(wrapped);
+
+    Canvas own(540, 960);
+    SdlRenderer made(own.renderer);
+    made.render(list);
+    EXPECT_EQ(made.textRenders(), 7);
+
+    Canvas ahead(540, 960);
+    SdlRenderer taking(ahead.renderer);
+    taking.takeTextsAhead(SdlRenderer::makeTextsAhead(list, 540, 960));
+    taking.render(list);
+    EXPECT_EQ(taking.textsTakenAhead(), 7);
+    EXPECT_EQ(taking.textRenders(), 0);
+    EXPECT_EQ(own.pixels(), ahead.pixels());
+    taking.render(list);
+    EXPECT_EQ(taking.textRenders(), 0) << "kept like any other text";
+
+    Canvas other(540, 960);
+    SdlRenderer wrongSize(other.renderer);
+    wrongSize.takeTextsAhead(SdlRenderer::makeTextsAhead(list, 1080, 1920));
+    wrongSize.render(list);
+    EXPECT_EQ(wrongSize.textsTakenAhead(), 0);
+    EXPECT_EQ(wrongSize.textRenders(), 7);
+    EXPECT_EQ(own.pixels(), other.pixels());
+}
