@@ -7,7 +7,8 @@
 #   BENCH_CORES=N                  the machine's cores, for the llvmpipe-on-N-threads row (2)
 #   BENCH_ONLY=first               only the first frames (quick)
 #   BENCH_ONLY=gl                  only the drag and the switching on GL, first frames left out
-#   BENCH_REF=/path/to/pitchlife   with BENCH_ONLY=gl: also that build, interleaved, for a before/after
+#   BENCH_REF=/path/to/pitchlife   with BENCH_ONLY=gl or first: also that build, interleaved, for a
+#                                  before/after from one run
 # The machine may be shared and noisy: read the ratios rather than the absolute times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -200,6 +201,14 @@ for round in $(seq "$rounds"); do
     first_frame bare.first 1 "$bare"
     rm -rf "$work/first" && mkdir "$work/first"
     first_frame game.consent "" "$game" --data-dir "$work/first"
+    if [ -n "${BENCH_REF:-}" ] && [ "${BENCH_ONLY:-}" = first ]; then
+      rm -rf "$work/fresh" && cp -r "$work/consented" "$work/fresh"
+      first_frame ref.fresh "" "$BENCH_REF" --data-dir "$work/fresh"
+      rm -rf "$work/run" && cp -r "$work/career" "$work/run"
+      first_frame ref.saved "" "$BENCH_REF" --data-dir "$work/run"
+      rm -rf "$work/first" && mkdir "$work/first"
+      first_frame ref.consent "" "$BENCH_REF" --data-dir "$work/first"
+    fi
   done
   gl_renderer=$renderer
   [ "${BENCH_ONLY:-}" = first ] && continue
@@ -277,7 +286,14 @@ fi
 row "process start to first interactive frame, fresh career" ms game.fresh bare.first
 row "process start to first interactive frame, saved career" ms game.saved bare.first
 row "process start to first interactive frame, first start (consent)" ms game.consent bare.first
-if [ "${BENCH_ONLY:-}" = first ]; then exit 0; fi
+if [ "${BENCH_ONLY:-}" = first ]; then
+  if [ -n "${BENCH_REF:-}" ]; then
+    row "the same, fresh career, reference build" ms ref.fresh bare.first
+    row "the same, saved career, reference build" ms ref.saved bare.first
+    row "the same, first start (consent), reference build" ms ref.consent bare.first
+  fi
+  exit 0
+fi
 row "CPU while idle on the main screen" % game.idle bare.idle
 row "CPU while the screen changes every frame, GL" % game.gl bare.gl
 row "CPU while the screen is switched every frame, GL" % game.switch bare.switch
