@@ -388,26 +388,29 @@ TEST(TextsAhead, TheFirstFrameTakesThemWhenTheSizeMatchesAndLooksTheSame) {
     wrapped.rect.h = 200;
     list.cmds.push_back(wrapped);
 
-    Canvas own(540, 960);
-    SdlRenderer made(own.renderer);
-    made.render(list);
-    EXPECT_EQ(made.textRenders(), 7);
-
-    Canvas ahead(540, 960);
-    SdlRenderer taking(ahead.renderer);
-    taking.takeTextsAhead(SdlRenderer::makeTextsAhead(list, 540, 960));
-    taking.render(list);
-    EXPECT_EQ(taking.textsTakenAhead(), 7);
-    EXPECT_EQ(taking.textRenders(), 0);
-    EXPECT_EQ(own.pixels(), ahead.pixels());
-    taking.render(list);
-    EXPECT_EQ(taking.textRenders(), 0) << "kept like any other text";
-
-    Canvas other(540, 960);
-    SdlRenderer wrongSize(other.renderer);
-    wrongSize.takeTextsAhead(SdlRenderer::makeTextsAhead(list, 1080, 1920));
-    wrongSize.render(list);
-    EXPECT_EQ(wrongSize.textsTakenAhead(), 0);
-    EXPECT_EQ(wrongSize.textRenders(), 7);
-    EXPECT_EQ(own.pixels(), other.pixels());
+    // The first frame on a 540 x 960 output, with texts made ahead for `aheadW` x `aheadH`
+    // (none for 0), then a second frame.
+    struct Drawn {
+        std::vector<uint32_t> pixels;
+        int taken, made, madeAfter;
+    };
+    auto draw = [&list](int aheadW, int aheadH) {
+        Canvas c(540, 960);
+        SdlRenderer r(c.renderer);
+        if (aheadW > 0) r.takeTextsAhead(SdlRenderer::makeTextsAhead(list, aheadW, aheadH));
+        r.render(list);
+        Drawn d{c.pixels(), r.textsTakenAhead(), r.textRenders(), 0};
+        r.render(list);
+        d.madeAfter = r.textRenders();
+        return d;
+    };
+    const Drawn own = draw(0, 0), ahead = draw(540, 960), otherSize = draw(1080, 1920);
+    EXPECT_EQ(own.made, 7);
+    EXPECT_EQ(ahead.taken, 7);
+    EXPECT_EQ(ahead.made, 0);
+    EXPECT_EQ(ahead.madeAfter, 0) << "kept like any other text";
+    EXPECT_EQ(ahead.pixels, own.pixels);
+    EXPECT_EQ(otherSize.taken, 0);
+    EXPECT_EQ(otherSize.made, 7);
+    EXPECT_EQ(otherSize.pixels, own.pixels);
 }
