@@ -23,6 +23,9 @@
 #ifndef __EMSCRIPTEN__
 #include <thread>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #ifdef __EMSCRIPTEN__
 #include "WebPage.h"
@@ -345,6 +348,11 @@ int startGame(SDL_Window* window, SDL_Renderer* renderer, Ahead ahead) {
         if (first) {
             w->draw->warmUp();
             openSound();
+#ifdef __GLIBC__
+            // The start's short-lived pieces (the texts made ahead, the file reads) leave holes
+            // in the heap: given back now rather than kept for the whole game.
+            malloc_trim(0);
+#endif
         }
         first = false;
         Uint32 spent = SDL_GetTicks() - frameStart;
