@@ -27,6 +27,11 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void render(const DrawList& list) override;
+    // Makes the texts of a frame not yet drawn, for the render that draws it to find them made,
+    // until budgetMs have passed (one text at least); answers whether all of them are made. The
+    // web page's start makes its first screen's texts so, in short tasks before its first display
+    // frame.
+    bool prepareTexts(const DrawList& list, double budgetMs);
     // Output pixel <-> reference pixel, for the window's pointer events (as of the last render).
     Vec2 toReference(Vec2 outputPixel) const;
     Vec2 fromReference(Vec2 referencePixel) const;
@@ -115,6 +120,9 @@ private:
     SDL_Texture* picture(const std::string& name, int* w, int* h);
     std::string textKey(const DrawCmd& c, int px, int wrapWidth) const;
     TextTexture* makeText(const DrawCmd& c, int px, int wrapWidth, const std::string& key);
+    // The scale and offsets of the canvas in an output of w x h pixels.
+    void fitView(int w, int h);
+    void findTexts(const DrawList& list, std::vector<TextTexture*>& textures);
     int textPixels(const DrawCmd& c) const;
     int wrapWidth(const DrawCmd& c) const;
     SDL_Rect toOutput(const Rect& r) const;
