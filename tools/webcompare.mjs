@@ -81,7 +81,10 @@ try {
         s.tbt.push(tbt);
         s.perf.push(perf);
         console.log(`lighthouse ${r + 1} ${s.name}: performance ${perf}, best practices ` +
-                    `${lhr.categories['best-practices'].score}, total blocking time ${Math.round(tbt)} ms`);
+                    `${lhr.categories['best-practices'].score}, total blocking time ${Math.round(tbt)} ms, ` +
+                    `first contentful paint ${Math.round(lhr.audits['first-contentful-paint'].numericValue)} ms, ` +
+                    `largest ${Math.round(lhr.audits['largest-contentful-paint'].numericValue)} ms, ` +
+                    `speed index ${Math.round(lhr.audits['speed-index'].numericValue)} ms`);
       } finally {
         await browser.close();
         rmSync(profile, { recursive: true, force: true });
