@@ -55,8 +55,20 @@ Page& page() {
     return p;
 }
 
+// The first screen's texts are made a few at a time, each few in a task of its own, so the page
+// answers between them and the display frame that draws them only draws.
+void prepareFirstTexts() {
+    auto& p = page();
+    if (!p.draw->prepareTexts(p.engine->drawList(), 8)) {
+        WebPage::later(prepareFirstTexts);
+        return;
+    }
+    p.stage = 2;
+}
+
 // Nothing reads the career before the browser's copy of the save has loaded; from then on the
-// first scene is made and laid out, each in a task of its own, and the next display frame draws it.
+// first scene is made, laid out and its texts made, each in a task of its own, and the next
+// display frame draws it.
 void begin() {
     auto& p = page();
     if (p.stage != 0 || !pitchlife_save_loaded()) return;
@@ -65,7 +77,7 @@ void begin() {
         page().start();
         WebPage::later([] {
             page().engine->frame({}, 0);
-            page().stage = 2;
+            WebPage::later(prepareFirstTexts);
         });
     });
 }

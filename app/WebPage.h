@@ -12,8 +12,9 @@ namespace WebPage {
 // browser's storage, whose loading starts here.
 void prepare();
 // Hands the loop to the browser. Once the storage has loaded, `start` runs once, then a frame
-// of no time builds the first screen (laid out, text measured), each in a task of its own, and
-// then `frame` runs at the target frame rate, the first one drawing that screen.
+// of no time builds the first screen (laid out, text measured), then its texts are made, each in
+// tasks of its own, and then `frame` runs at the target frame rate, the first one drawing that
+// screen.
 void run(Engine& engine, SdlRenderer& draw, std::function<void()> start, std::function<void()> frame);
 // Runs `step` in a task of its own, after the browser has had its turn: a long start in a few
 // short tasks keeps a phone's page answering.

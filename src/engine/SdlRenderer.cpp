@@ -119,15 +119,10 @@ SdlRenderer::TextsAhead SdlRenderer::makeTextsAhead(const DrawList& list, int ou
     return ahead;
 }
 
-void SdlRenderer::render(const DrawList& list) {
-    ++frame_;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r_, &w, &h);
-    vp_ = viewportFor(w, h);
-    const float canvasH = canvasHeight();
-
-    // The texts this frame shows, found in the cache or made (the same text twice is made once).
-    std::vector<TextTexture*> textures(list.cmds.size(), nullptr);
+// The texts a frame shows, found in the cache, made ahead or made (the same text twice is made
+// once).
+void SdlRenderer::findTexts(const DrawList& list, std::vector<TextTexture*>& textures) {
+    textures.assign(list.cmds.size(), nullptr);
     for (size_t i = 0; i < list.cmds.size(); ++i) {
         const DrawCmd& c = list.cmds[i];
         if (c.kind != DrawCmd::Text) continue;
@@ -146,7 +141,38 @@ void SdlRenderer::render(const DrawList& list) {
         }
     }
     ahead_.made.clear();
+}
 
+bool SdlRenderer::prepareTexts(const DrawList& list, double budgetMs) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    vp_ = viewportFor(w, h);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    bool madeOne = false;
+    for (const DrawCmd& c : list.cmds) {
+        if (c.kind != DrawCmd::Text) continue;
+        const int px = textPixels(c, vp_);
+        if (px < 4 || toOutput(c.rect).w <= 0) continue;
+        const int wrap = wrapWidth(c, vp_);
+        std::string key = textKey(c, px, wrap);
+        if (texts_.count(key)) continue;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        if (madeOne && spent >= budgetMs) return false;
+        makeText(c, px, wrap, key);
+        madeOne = true;
+    }
+    return true;
+}
+
+void SdlRenderer::render(const DrawList& list) {
+    ++frame_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    vp_ = viewportFor(w, h);
+    const float canvasH = canvasHeight();
+    std::vector<TextTexture*> textures;
+    findTexts(list, textures);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_Rect view = toOutput({0, 0, kRefWidth, canvasH});
     SDL_Color bg = toSdl(list.clear);

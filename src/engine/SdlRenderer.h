@@ -27,6 +27,11 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void render(const DrawList& list) override;
+    // Makes the texts of a frame not yet drawn, for the render that draws it to find them made,
+    // until budgetMs have passed (one text at least); answers whether all of them are made. The
+    // web page's start makes its first screen's texts so, in short tasks before its first display
+    // frame.
+    bool prepareTexts(const DrawList& list, double budgetMs);
     // Output pixel <-> reference pixel, for the window's pointer events (as of the last render).
     Vec2 toReference(Vec2 outputPixel) const;
     Vec2 fromReference(Vec2 referencePixel) const;
@@ -128,6 +133,7 @@ private:
     void flushTexts();
     SDL_Texture* picture(const std::string& name, int* w, int* h);
     static Viewport viewportFor(int outputW, int outputH);
+    void findTexts(const DrawList& list, std::vector<TextTexture*>& textures);
     static std::string textKey(const DrawCmd& c, int px, int wrapWidth);
     // The text's pixels in a surface one clear column and row larger; null when no font has it.
     static SDL_Surface* rasterText(const DrawCmd& c, int px, int wrapWidth);

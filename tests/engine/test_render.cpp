@@ -414,3 +414,29 @@ TEST(TextsAhead, TheFirstFrameTakesThemWhenTheSizeMatchesAndLooksTheSame) {
     EXPECT_EQ(otherSize.made, 7);
     EXPECT_EQ(otherSize.pixels, own.pixels);
 }
+
+// The web page makes its first screen's texts ahead, a budget of time at a time: each call makes
+// one text at least (so it always gets on), a call with time to spare makes the rest, and the
+// render after it finds every text made and draws what a render without it draws.
+TEST(TextCache, TextsMadeAheadAreTheOnesTheRenderDraws) {
+    ASSERT_TRUE(SdlRenderer::initFonts());
+    DrawList list;
+    list.clear = Color::hex(0x0B3D1E);
+    for (int i = 0; i < 5; ++i)
+        list.cmds.push_back(text("line " + std::to_string(i), 100.f + i * 150));
+    list.cmds.push_back(text("line 0", 900)); // the same text twice is made once
+    Canvas plain(540, 960);
+    SdlRenderer direct(plain.renderer);
+    direct.render(list);
+
+    Canvas c(540, 960);
+    SdlRenderer r(c.renderer);
+    EXPECT_FALSE(r.prepareTexts(list, 0));
+    EXPECT_EQ(r.textRenders(), 1) << "no time left: one text, then the call gives way";
+    EXPECT_TRUE(r.prepareTexts(list, 1e6));
+    EXPECT_EQ(r.textRenders(), 5);
+    EXPECT_TRUE(r.prepareTexts(list, 0)) << "nothing left to make";
+    r.render(list);
+    EXPECT_EQ(r.textRenders(), 5) << "the render made no text again";
+    EXPECT_EQ(maxDifference(c.pixels(), plain.pixels()), 0);
+}
