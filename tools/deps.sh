@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs that are not there yet (sudo when not root).
-#   bash tools/deps.sh [web] [browser] [bench]   web: the WebAssembly tool chain; browser: Chromium
-#   for its tests; bench: what tools/bench.sh drives the window with
+#   bash tools/deps.sh [web] [browser] [bench] [lint]   web: the WebAssembly tool chain; browser:
+#   Chromium for its tests; bench: what tools/bench.sh drives the window with; lint: the format
+#   and clang-tidy checks
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
           libbox2d-dev libcereal-dev nlohmann-json3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -11,6 +12,7 @@ for extra in "$@"; do
     web) packages+=(emscripten dpkg-dev python3 gzip) ;;
     browser) packages+=(chromium) ;;
     bench) packages+=(xdotool) ;;
+    lint) packages+=(clang-format clang-tidy python3) ;;
     *) echo "deps.sh: unknown group $extra" >&2; exit 2 ;;
   esac
 done
