@@ -95,6 +95,21 @@ first_frame() {
   record "$fig.blank" "$blank"
 }
 
+# A build's three first frames (a fresh career, a saved one, a first start) as PREFIX.fresh,
+# .saved and .consent; with a third word, each after a bare window's.
+game_first_frames() {
+  local prefix=$1 program=$2 bare_too=${3:-}
+  [ -z "$bare_too" ] || first_frame bare.first 1 "$bare"
+  rm -rf "$work/fresh" && cp -r "$work/consented" "$work/fresh"
+  first_frame "$prefix.fresh" "" "$program" --data-dir "$work/fresh"
+  [ -z "$bare_too" ] || first_frame bare.first 1 "$bare"
+  rm -rf "$work/run" && cp -r "$work/career" "$work/run"
+  first_frame "$prefix.saved" "" "$program" --data-dir "$work/run"
+  [ -z "$bare_too" ] || first_frame bare.first 1 "$bare"
+  rm -rf "$work/first" && mkdir "$work/first"
+  first_frame "$prefix.consent" "" "$program" --data-dir "$work/first"
+}
+
 start() {
   "$@" >/dev/null 2>&1 &
   pid=$!
@@ -192,23 +207,8 @@ for round in $(seq "$rounds"); do
   # First frames: a fresh data directory, then a saved career; cheap, so four of each.
   for _ in 1 2 3 4; do
     [ "${BENCH_ONLY:-}" = gl ] && break
-    first_frame bare.first 1 "$bare"
-    rm -rf "$work/fresh" && cp -r "$work/consented" "$work/fresh"
-    first_frame game.fresh "" "$game" --data-dir "$work/fresh"
-    first_frame bare.first 1 "$bare"
-    rm -rf "$work/run" && cp -r "$work/career" "$work/run"
-    first_frame game.saved "" "$game" --data-dir "$work/run"
-    first_frame bare.first 1 "$bare"
-    rm -rf "$work/first" && mkdir "$work/first"
-    first_frame game.consent "" "$game" --data-dir "$work/first"
-    if [ -n "${BENCH_REF:-}" ] && [ "${BENCH_ONLY:-}" = first ]; then
-      rm -rf "$work/fresh" && cp -r "$work/consented" "$work/fresh"
-      first_frame ref.fresh "" "$BENCH_REF" --data-dir "$work/fresh"
-      rm -rf "$work/run" && cp -r "$work/career" "$work/run"
-      first_frame ref.saved "" "$BENCH_REF" --data-dir "$work/run"
-      rm -rf "$work/first" && mkdir "$work/first"
-      first_frame ref.consent "" "$BENCH_REF" --data-dir "$work/first"
-    fi
+    game_first_frames game "$game" 1
+    if [ -n "${BENCH_REF:-}" ] && [ "${BENCH_ONLY:-}" = first ]; then game_first_frames ref "$BENCH_REF"; fi
   done
   gl_renderer=$renderer
   [ "${BENCH_ONLY:-}" = first ] && continue

@@ -53,7 +53,7 @@ def key(entry, root, settings):
         return None  # clang-tidy will say what is wrong
     h = hashlib.sha256()
     h.update(settings)
-    h.update(" ".join(a for a in pre).replace(root, "<root>").encode())
+    h.update(" ".join(pre).replace(root, "<root>").encode())
     h.update(out.stdout.replace(root.encode(), b"<root>"))
     return h.hexdigest()
 

@@ -108,13 +108,9 @@ SdlRenderer::TextsAhead SdlRenderer::makeTextsAhead(const DrawList& list, int ou
     TextsAhead ahead;
     const Viewport vp = viewportFor(outputW, outputH);
     for (const DrawCmd& c : list.cmds) {
-        if (c.kind != DrawCmd::Text) continue;
-        const int px = textPixels(c, vp);
-        if (px < 4 || toOutput(c.rect, vp).w <= 0) continue;
-        const int wrap = wrapWidth(c, vp);
-        std::string key = textKey(c, px, wrap);
-        if (ahead.made.count(key)) continue;
-        if (SDL_Surface* s = rasterText(c, px, wrap)) ahead.made[std::move(key)].reset(s);
+        TextAsk t;
+        if (!ask(c, vp, t) || ahead.made.count(t.key)) continue;
+        if (SDL_Surface* s = rasterText(c, t.px, t.wrap)) ahead.made[std::move(t.key)].reset(s);
     }
     return ahead;
 }
@@ -125,19 +121,16 @@ void SdlRenderer::findTexts(const DrawList& list, std::vector<TextTexture*>& tex
     textures.assign(list.cmds.size(), nullptr);
     for (size_t i = 0; i < list.cmds.size(); ++i) {
         const DrawCmd& c = list.cmds[i];
-        if (c.kind != DrawCmd::Text) continue;
-        int px = textPixels(c, vp_);
-        if (px < 4 || toOutput(c.rect).w <= 0) continue;
-        int wrap = wrapWidth(c, vp_);
-        std::string key = textKey(c, px, wrap);
-        if (auto it = texts_.find(key); it != texts_.end()) {
+        TextAsk t;
+        if (!ask(c, vp_, t)) continue;
+        if (auto it = texts_.find(t.key); it != texts_.end()) {
             it->second.lastUsed = frame_;
             textures[i] = &it->second;
-        } else if (auto made = ahead_.made.find(key); made != ahead_.made.end()) {
-            textures[i] = keepText(made->second.release(), key);
+        } else if (auto made = ahead_.made.find(t.key); made != ahead_.made.end()) {
+            textures[i] = keepText(made->second.release(), t.key);
             ++takenAhead_;
         } else {
-            textures[i] = makeText(c, px, wrap, key);
+            textures[i] = makeText(c, t.px, t.wrap, t.key);
         }
     }
     ahead_.made.clear();
@@ -150,16 +143,12 @@ bool SdlRenderer::prepareTexts(const DrawList& list, double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     bool madeOne = false;
     for (const DrawCmd& c : list.cmds) {
-        if (c.kind != DrawCmd::Text) continue;
-        const int px = textPixels(c, vp_);
-        if (px < 4 || toOutput(c.rect).w <= 0) continue;
-        const int wrap = wrapWidth(c, vp_);
-        std::string key = textKey(c, px, wrap);
-        if (texts_.count(key)) continue;
+        TextAsk t;
+        if (!ask(c, vp_, t) || texts_.count(t.key)) continue;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                              static_cast<double>(SDL_GetPerformanceFrequency());
         if (madeOne && spent >= budgetMs) return false;
-        makeText(c, px, wrap, key);
+        makeText(c, t.px, t.wrap, t.key);
         madeOne = true;
     }
     return true;
@@ -639,12 +628,14 @@ void SdlRenderer::fill(const DrawCmd& c, SDL_Rect clip) {
     }
 }
 
-int SdlRenderer::textPixels(const DrawCmd& c, const Viewport& vp) {
-    return static_cast<int>(std::lround(c.fontSize * vp.scale));
-}
-
-int SdlRenderer::wrapWidth(const DrawCmd& c, const Viewport& vp) {
-    return c.wrap ? toOutput(c.rect, vp).w : 0;
+bool SdlRenderer::ask(const DrawCmd& c, const Viewport& vp, TextAsk& t) {
+    if (c.kind != DrawCmd::Text) return false;
+    t.px = static_cast<int>(std::lround(c.fontSize * vp.scale));
+    const int width = toOutput(c.rect, vp).w;
+    if (t.px < 4 || width <= 0) return false;
+    t.wrap = c.wrap ? width : 0;
+    t.key = textKey(c, t.px, t.wrap);
+    return true;
 }
 
 std::string SdlRenderer::textKey(const DrawCmd& c, int px, int wrapWidth) {

@@ -140,8 +140,13 @@ private:
     TextTexture* makeText(const DrawCmd& c, int px, int wrapWidth, const std::string& key);
     // Keeps a made text (and frees the surface), on a page where it fits.
     TextTexture* keepText(SDL_Surface* surf, const std::string& key);
-    static int textPixels(const DrawCmd& c, const Viewport& vp);
-    static int wrapWidth(const DrawCmd& c, const Viewport& vp);
+    // A text command's size in output pixels, wrap width and cache key; false when it draws
+    // nothing (too small or no room).
+    struct TextAsk {
+        int px = 0, wrap = 0;
+        std::string key;
+    };
+    static bool ask(const DrawCmd& c, const Viewport& vp, TextAsk& t);
     static SDL_Rect toOutput(const Rect& r, const Viewport& vp);
     SDL_Rect toOutput(const Rect& r) const { return toOutput(r, vp_); }
     void roundedRect(const SDL_Rect& r, float radius, SDL_Color col, bool circle, const SDL_Rect& clip);
