@@ -185,10 +185,9 @@ void WebPage::framePresented() {
     if (page().presented) return;
     page().presented = true;
     pitchlife_frame_presented();
-    // What the first frame did not need of the GL driver is made after it is shown.
-    WebPage::later([] {
-        if (page().draw) page().draw->warmUp();
-    });
+    // The renderer is not warmed up here: every draw stays on the one textured program the first
+    // frame linked (plain fills through a white texel). Linking the untextured one would cost the
+    // page a task of 15-20 ms after its first frame, for a saving a phone's GPU cannot measure.
 }
 
 // Called by the page's text area: kind 0 is typed text, 1 a backspace, 2 Enter. They arrive as

@@ -7,6 +7,21 @@ mergeInto(LibraryManager.library, {
     pending: {}, putting: 0,
   },
 
+  // SDL sizes the canvas to 1 x 1 and back as it makes its window, to find out whether the
+  // page's CSS sizes it (ours always does); each change of size makes WebGL allocate its drawing
+  // buffer again, some milliseconds at a phone's resolution. The probe leaves the game's canvas
+  // as it is, and a size the canvas already has is not set again: the page gives it its size
+  // before it makes the context (index.html), so the window's start resizes nothing.
+  emscripten_set_canvas_element_size__deps: ['$findCanvasEventTarget'],
+  emscripten_set_canvas_element_size: function (target, width, height) {
+    var canvas = findCanvasEventTarget(target);
+    if (!canvas) return {{{ cDefine('EMSCRIPTEN_RESULT_UNKNOWN_TARGET') }}};
+    if (width === 1 && height === 1 && canvas === Module['canvas']) return {{{ cDefine('EMSCRIPTEN_RESULT_SUCCESS') }}};
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    return {{{ cDefine('EMSCRIPTEN_RESULT_SUCCESS') }}};
+  },
+
   // The folder is read from IndexedDB once the page lets the game have the career (one tab
   // at a time: Module.pitchlifeReady, see index.html); until then the game waits.
   pitchlife_mount_save__deps: ['$FS', '$IDBFS', '$pitchlifeSave', '$pitchlifeFlush', 'emscripten_pause_main_loop'],

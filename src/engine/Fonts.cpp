@@ -77,7 +77,17 @@ uint32_t next(const std::string& s, size_t& i) {
 }
 
 bool mainHas(uint32_t cp, bool bold) {
-    TTF_Font* f = Fonts::get(32, bold);
+    // Whether the face has a letter does not depend on the size: a size already open answers,
+    // rather than a face opened at one more size only to ask.
+    auto& s = st();
+    const bool oneFile = s.bold == s.regular;
+    TTF_Font* f = nullptr;
+    for (const auto& [key, font] : s.open)
+        if (font && (key.second == bold || oneFile)) {
+            f = font;
+            break;
+        }
+    if (!f) f = Fonts::get(32, bold);
     return f && TTF_GlyphIsProvided32(f, cp);
 }
 
@@ -268,6 +278,12 @@ TTF_Font* get(int px, bool bold) {
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, px) : TTF_OpenFont(path.c_str(), px);
     // Where only the regular face is shipped (the web build), bold is drawn emboldened.
     if (font && bold && s.bold == s.regular) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+#ifdef __EMSCRIPTEN__
+    // The page makes the first screen's texts on its one thread before it can show anything;
+    // without the font's hinting program they take about half the time, and at a phone's pixel
+    // density hinting changes nothing the eye sees (the letters are a little narrower).
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+#endif
     s.open[key] = font;
     return font;
 }
