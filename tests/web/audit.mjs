@@ -9,12 +9,11 @@
 //    a few runs each, beside an empty page that fetches the same bytes from the same server, so
 //    the part that is the network and the disk can be told from the game's own: at most 350 ms
 //    on a first visit and 250 ms on a reload.
-// A figure off its target is printed as BELOW TARGET; PITCHLIFE_AUDIT_STRICT=1 makes it fail
-// the run. Not yet by default: on the shared development machine the medians still land either
-// side of the targets for total blocking time (0.15-0.25 s) and the first frame (see the README),
-// and a suite that fails by the machine's load would be run without looking at it.
-// PITCHLIFE_AUDIT_LIGHTHOUSE_RUNS sets the runs of part 1 (default 3), PITCHLIFE_AUDIT_RUNS those
-// of part 2 (default 5).
+// A part whose figures miss a target is measured once more (a shared machine has busy moments,
+// and three audits cannot always outvote one); the run fails when the second measurement misses
+// too. PITCHLIFE_AUDIT_STRICT=0 only prints the figures below target, for a machine known to be
+// busy. PITCHLIFE_AUDIT_LIGHTHOUSE_RUNS sets the runs of part 1 (default 3), PITCHLIFE_AUDIT_RUNS
+// those of part 2 (default 5).
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -26,7 +25,6 @@ import { browserArgs, chromium, launch, phone, serve, site } from './page.mjs';
 const limits = { performance: 0.95, bestPractices: 1, tbtMs: 200, firstVisitMs: 350, reloadMs: 250 };
 const runs = Number(process.env.PITCHLIFE_AUDIT_RUNS || 5);
 const lighthouseRuns = Number(process.env.PITCHLIFE_AUDIT_LIGHTHOUSE_RUNS || 3);
-const failures = [];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // The bundle, and beside it a page that only fetches the game's three files.
@@ -40,8 +38,9 @@ Promise.all(${JSON.stringify(files)}.map((f) => fetch(f).then((r) => r.arrayBuff
 </script>`);
 const host = await serve(dir);
 
-try {
-  // --- 1. Lighthouse ---
+// --- 1. Lighthouse --- (answers the figures that miss their targets)
+async function lighthouseAudit() {
+  const failures = [];
   const audits = [];
   for (let i = 0; i < lighthouseRuns; i++) {
     const profile = mkdtempSync(join(tmpdir(), 'pitchlife-lighthouse-'));
@@ -87,7 +86,12 @@ try {
     if (!(tbt <= limits.tbtMs)) failures.push(`total blocking time ${Math.round(tbt)} ms > ${limits.tbtMs} ms`);
   }
 
-  // --- 2. the first frame, beside the empty page ---
+  return failures;
+}
+
+// --- 2. the first frame, beside the empty page ---
+async function firstFrames() {
+  const failures = [];
   const firstFrame = async (page, url) => {
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => Module.pitchlife.firstFrameMs > 0, { timeout: 60000, polling: 10 });
@@ -122,11 +126,26 @@ try {
               `${m.emptyFirst} ms), reload ${m.reload} ms (empty page ${m.emptyReload} ms)`);
   if (m.first > limits.firstVisitMs) failures.push(`first visit ${m.first} ms > ${limits.firstVisitMs} ms`);
   if (m.reload > limits.reloadMs) failures.push(`reload ${m.reload} ms > ${limits.reloadMs} ms`);
+  return failures;
+}
+
+const strict = process.env.PITCHLIFE_AUDIT_STRICT !== '0';
+const failures = [];
+try {
+  for (const [name, part] of [['the mobile audit', lighthouseAudit], ['the first frame', firstFrames]]) {
+    let missed = await part();
+    if (missed.length) {
+      for (const f of missed) console.log(`Off target: ${f}`);
+      console.log(`Measuring ${name} once more.`);
+      missed = await part();
+    }
+    failures.push(...missed);
+  }
 } finally {
   host.server.kill();
   rmSync(dir, { recursive: true, force: true });
 }
 for (const f of failures) console.log(`BELOW TARGET: ${f}`);
-if (process.env.PITCHLIFE_AUDIT_STRICT === '1') assert.deepEqual(failures, [], 'the web build is slower than it must be');
-console.log(failures.length ? 'The audit ran; the figures above are below target (PITCHLIFE_AUDIT_STRICT=1 fails on them).'
-                            : 'The audit passed.');
+if (failures.length && !strict) console.log('The audit ran; the figures above are below target (PITCHLIFE_AUDIT_STRICT=0: not failed).');
+else if (strict) assert.deepEqual(failures, [], 'the web build is slower than it must be (measured twice)');
+if (!failures.length) console.log('The audit passed.');
