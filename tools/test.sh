@@ -13,8 +13,8 @@ if [ "$preset" = web ]; then
   ctest --preset web
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
   node --test --test-concurrency=1 tests/web/*.test.mjs
-  # The mobile audit and the first frame: prints the figures and those below target
-  # (PITCHLIFE_AUDIT_STRICT=1 fails on them).
+  # The mobile audit and the first frame: prints the figures, and fails on those below target
+  # (PITCHLIFE_AUDIT_STRICT=0 only prints them).
   node tests/web/audit.mjs
   exit 0
 fi
