@@ -193,8 +193,9 @@ build_lib sdl2_image libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_SVG=OFF
 build_lib box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
-# GoogleTest from libgtest-dev's sources, so the unit suites run under node too.
-build_lib googletest /usr/src/googletest -Dgtest_disable_pthreads=ON
+# GoogleTest from libgtest-dev's sources, so the unit suites run under node too; it throws and
+# catches, so with WebAssembly's own exceptions, as the game (CMakeLists.txt).
+build_lib googletest /usr/src/googletest -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions
 # Its installed config still asks for libjpeg and libpng, which the stb build does not use.
 grep -q '^if(SDL2IMAGE_JPG AND NOT SDL2IMAGE_VENDORED' "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake" &&
   sed -i 's/^if(SDL2IMAGE_\(JPG\|PNG\) AND NOT SDL2IMAGE_VENDORED/if(SDL2IMAGE_\1 AND NOT SDL2IMAGE_BACKEND_STB AND NOT SDL2IMAGE_VENDORED/' \
