@@ -23,6 +23,9 @@ struct Face {
 struct State {
     std::string regular, bold;
     std::map<std::pair<int, bool>, TTF_Font*> open;
+    // A font already open of each face (regular, bold), asked which letters the face has: that
+    // does not depend on the size.
+    TTF_Font* coverage[2] = {nullptr, nullptr};
     // The shipped files, read once: every size opens from memory, and FreeType's many small
     // reads of a glyph or a table are copies, not a seek and a read of the file each.
     std::map<std::string, std::vector<char>> files;
@@ -77,16 +80,8 @@ uint32_t next(const std::string& s, size_t& i) {
 }
 
 bool mainHas(uint32_t cp, bool bold) {
-    // Whether the face has a letter does not depend on the size: a size already open answers,
-    // rather than a face opened at one more size only to ask.
-    auto& s = st();
-    const bool oneFile = s.bold == s.regular;
-    TTF_Font* f = nullptr;
-    for (const auto& [key, font] : s.open)
-        if (font && (key.second == bold || oneFile)) {
-            f = font;
-            break;
-        }
+    // A size already open answers, rather than a face opened at one more size only to ask.
+    TTF_Font* f = st().coverage[bold ? 1 : 0];
     if (!f) f = Fonts::get(32, bold);
     return f && TTF_GlyphIsProvided32(f, cp);
 }
@@ -241,6 +236,7 @@ void close() {
     for (auto& [k, font] : s.fallbackOpen)
         if (font) TTF_CloseFont(font);
     s.open.clear();
+    s.coverage[0] = s.coverage[1] = nullptr;
     s.files.clear();
     s.fallbackOpen.clear();
     s.fallbacks.clear();
@@ -285,6 +281,11 @@ TTF_Font* get(int px, bool bold) {
     if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
 #endif
     s.open[key] = font;
+    if (font) {
+        if (!s.coverage[bold ? 1 : 0]) s.coverage[bold ? 1 : 0] = font;
+        // Where bold is the regular file emboldened, the one face answers for both.
+        if (s.bold == s.regular && !s.coverage[bold ? 0 : 1]) s.coverage[bold ? 0 : 1] = font;
+    }
     return font;
 }
 

@@ -146,6 +146,6 @@ try {
   rmSync(dir, { recursive: true, force: true });
 }
 for (const f of failures) console.log(`BELOW TARGET: ${f}`);
-if (failures.length && !strict) console.log('The audit ran; the figures above are below target (PITCHLIFE_AUDIT_STRICT=0: not failed).');
-else if (strict) assert.deepEqual(failures, [], 'the web build is slower than it must be (measured twice)');
 if (!failures.length) console.log('The audit passed.');
+else if (!strict) console.log('The audit ran; the figures above are below target (PITCHLIFE_AUDIT_STRICT=0: not failed).');
+else assert.fail('the web build is slower than it must be (measured twice)');
