@@ -23,6 +23,9 @@
 #ifndef __EMSCRIPTEN__
 #include <thread>
 #endif
+#ifdef PITCHLIFE_GL_DRIVER
+#include <dlfcn.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -216,6 +219,21 @@ struct JoinOnExit {
     }
 };
 #endif
+#ifdef PITCHLIFE_GL_DRIVER
+// The GL driver (with LLVM behind it) is the start's biggest library: mapping and relocating it
+// is a good share of the renderer's creation. Loaded here on another core, as the driver's own
+// loader would load it, while SDL connects to the display, the renderer finds it in memory.
+// A machine whose GL is not this driver only holds it unused. A run that chooses other drivers
+// (LIBGL_DRIVERS_PATH), no GL renderer or no display loads nothing ahead.
+void preloadGlDriver() {
+    if (SDL_getenv("LIBGL_DRIVERS_PATH")) return;
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"})
+        if (const char* v = SDL_getenv(name);
+            v && (!SDL_strcasecmp(v, "dummy") || !SDL_strcasecmp(v, "offscreen") || !SDL_strcasecmp(v, "software")))
+            return;
+    std::thread([] { dlopen(PITCHLIFE_GL_DRIVER, RTLD_NOW | RTLD_GLOBAL); }).detach();
+}
+#endif
 } // namespace
 
 int main(int argc, char** argv) {
@@ -231,6 +249,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+#ifdef PITCHLIFE_GL_DRIVER
+    preloadGlDriver();
+#endif
     // Touches arrive as touches; the mouse stands in for a finger on the desktop.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
