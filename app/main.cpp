@@ -229,7 +229,8 @@ void preloadGlDriver() {
     if (SDL_getenv("LIBGL_DRIVERS_PATH")) return;
     for (const char* name : {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"})
         if (const char* v = SDL_getenv(name);
-            v && (!SDL_strcasecmp(v, "dummy") || !SDL_strcasecmp(v, "offscreen") || !SDL_strcasecmp(v, "software")))
+            v && (!SDL_strcasecmp(v, "dummy") || !SDL_strcasecmp(v, "offscreen") ||
+                  !SDL_strcasecmp(v, "software")))
             return;
     std::thread([] { dlopen(PITCHLIFE_GL_DRIVER, RTLD_NOW | RTLD_GLOBAL); }).detach();
 }
