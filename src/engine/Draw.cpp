@@ -13,20 +13,48 @@ Color tinted(Color c, float k) {
 
 struct Walker {
     DrawList& out;
+    // The walk of a scroll view's whole content: that object is placed as at no scroll, and
+    // scroll views inside it are drawn as they stand.
+    const GameObject* unscrolled = nullptr;
 
     // `button` is the nearest enabled button at or above o: its state shows on what it holds.
     void walk(const GameObject& o, Rect parent, Rect clip, bool isLayerRoot, const Button* button) {
         if (!o.activeSelf() || o.pendingDestroy()) return;
         if (!isLayerRoot && o.getComponent<Layer>()) return; // drawn in its own turn
         if (auto* b = o.getComponent<Button>(); b && b->enabled()) button = b;
-        Rect r = UISystem::rectIn(o, parent);
+        Rect r = UISystem::rectIn(o, parent, &o != unscrolled);
         bool inside = r.intersect(clip).w > 0 && r.intersect(clip).h > 0;
         if (inside) emit(o, r, clip, button);
-        if (o.getComponent<ScrollView>()) clip = clip.intersect(r);
+        const auto* sv = o.getComponent<ScrollView>();
+        if (sv) clip = clip.intersect(r);
         if (clip.w <= 0 || clip.h <= 0) return;
-        for (auto& ch : o.children())
-            walk(*ch, r, clip, false, button);
+        for (size_t i = 0; i < o.children().size(); ++i) {
+            if (sv && i == 0 && !unscrolled && scrollDepth == 0)
+                content(*sv, *o.children()[0], r, clip, button);
+            else
+                walk(*o.children()[i], r, clip, false, button);
+        }
     }
+
+    // A scroll view's content: what shows of it, and all of it as at no scroll.
+    void content(const ScrollView& sv, const GameObject& c, Rect parent, Rect view, const Button* button) {
+        ScrolledContent s;
+        s.first = out.cmds.size();
+        ++scrollDepth;
+        walk(c, parent, view, false, button);
+        --scrollDepth;
+        s.end = out.cmds.size();
+        if (s.end == s.first) return;
+        s.view = view;
+        s.scroll = sv.scrollY;
+        s.maxScroll = sv.maxScroll();
+        DrawList whole;
+        Walker all{whole, &c};
+        all.walk(c, parent, {view.x, view.y, view.w, view.h + s.maxScroll}, false, button);
+        s.whole = std::move(whole.cmds);
+        out.scrolled.push_back(std::move(s));
+    }
+    int scrollDepth = 0;
 
     void emit(const GameObject& o, Rect r, Rect clip, const Button* b) {
         if (auto* img = o.getComponent<Image>();
@@ -136,6 +164,43 @@ bool coversScreen(const DrawCmd& c) {
            c.radius <= 0 && !c.circle && c.angle == 0 && c.clip == screen && c.rect.x <= 0 && c.rect.y <= 0 &&
            c.rect.x + c.rect.w >= kRefWidth && c.rect.y + c.rect.h >= screen.h;
 }
+// Whether a command paints all of `area` with one opaque colour.
+bool paintsPlain(const DrawCmd& c, const Rect& area) {
+    if (c.kind != DrawCmd::Fill || !c.picture.empty() || c.color.a < 1 || c.opacity < 1 || c.fill < 1 ||
+        c.circle || c.angle != 0)
+        return false;
+    auto holds = [&](Rect r) {
+        r = r.intersect(c.clip);
+        return area.x >= r.x && area.y >= r.y && area.x + area.w <= r.x + r.w && area.y + area.h <= r.y + r.h;
+    };
+    const Rect& r = c.rect;
+    const float k = std::min({c.radius, r.w / 2, r.h / 2});
+    return k <= 0 || holds({r.x, r.y + k, r.w, r.h - 2 * k}) || holds({r.x + k, r.y, r.w - 2 * k, r.h});
+}
+
+// The scroll views' content after the first `erased` commands were taken away, kept where a
+// plain colour lies under its view: the last command under it that paints it all, or the
+// frame's clear colour.
+void listScrolled(DrawList& out, size_t erased) {
+    std::vector<ScrolledContent> kept;
+    for (ScrolledContent& s : out.scrolled) {
+        if (s.first < erased) continue;
+        s.first -= erased;
+        s.end -= erased;
+        bool plain = true;
+        s.background = out.clear;
+        for (size_t i = s.first; i-- > 0;) {
+            const DrawCmd& c = out.cmds[i];
+            const Rect shown = c.rect.intersect(c.clip).intersect(s.view);
+            if (shown.w <= 0 || shown.h <= 0) continue;
+            plain = paintsPlain(c, s.view);
+            if (plain) s.background = c.color;
+            break;
+        }
+        if (plain) kept.push_back(std::move(s));
+    }
+    out.scrolled = std::move(kept);
+}
 } // namespace
 
 DrawList buildDrawList(Scene& scene, bool settled) {
@@ -212,6 +277,7 @@ DrawList buildDrawList(Scene& scene, bool settled) {
         for (const Drawn& d : drawn)
             if (d.cover >= 0 && static_cast<size_t>(d.cover) + 1 == erased && d.end > erased)
                 out.screens.push_back({0, d.end - erased, 1, out.clear, false});
+    listScrolled(out, erased);
     std::sort(out.screens.begin(), out.screens.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < out.screens.size();)
         if (out.screens[i].first < out.screens[i - 1].end)

@@ -44,10 +44,25 @@ struct FadedScreen {
     bool operator==(const FadedScreen&) const = default;
 };
 
+// The content of a scroll view: cmds[first, end) draw what shows of it at `scroll`, inside
+// `view` (the scroll view within its clip), over a plain `background`. `whole` is all of it
+// that ever shows through the view, placed as at no scroll: a backend may draw that once into
+// a picture and show the rows of it the scroll brings into the view, so a drag redraws one
+// picture instead of every card and text of the list. Only content over one plain colour is
+// listed.
+struct ScrolledContent {
+    size_t first = 0, end = 0;
+    Rect view;
+    float scroll = 0, maxScroll = 0;
+    Color background;
+    std::vector<DrawCmd> whole;
+    bool operator==(const ScrolledContent&) const = default;
+};
 struct DrawList {
     Color clear = Color::black();
     std::vector<DrawCmd> cmds;
-    std::vector<FadedScreen> screens; // in command order, never overlapping
+    std::vector<FadedScreen> screens;      // in command order, never overlapping
+    std::vector<ScrolledContent> scrolled; // in command order, never overlapping
     bool operator==(const DrawList&) const = default;
 };
 

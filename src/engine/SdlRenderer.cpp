@@ -73,6 +73,8 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(n.tex);
     for (auto& p : screens_)
         SDL_DestroyTexture(p.tex);
+    for (auto& p : lists_)
+        SDL_DestroyTexture(p.tex);
     if (white_) SDL_DestroyTexture(white_);
 }
 
@@ -198,17 +200,34 @@ void SdlRenderer::render(const DrawList& list) {
             SDL_DestroyTexture(screens_[i].tex);
             screens_.erase(screens_.begin() + static_cast<long>(i));
         }
+    for (size_t i = lists_.size(); i-- > 0;)
+        if (lists_[i].lastUsed != frame_ && now - lists_[i].usedAt > 1000) {
+            SDL_DestroyTexture(lists_[i].tex);
+            lists_.erase(lists_.begin() + static_cast<long>(i));
+        }
 }
 
 void SdlRenderer::forgetPictures() {
     for (auto& p : screens_)
         SDL_DestroyTexture(p.tex);
     screens_.clear();
+    for (auto& p : lists_)
+        SDL_DestroyTexture(p.tex);
+    lists_.clear();
 }
 
 void SdlRenderer::drawCmds(const DrawList& list, size_t from, size_t to,
                            const std::vector<TextTexture*>& textures) {
+    auto scrolled = std::lower_bound(list.scrolled.begin(), list.scrolled.end(), from,
+                                     [](const ScrolledContent& s, size_t i) { return s.first < i; });
     for (size_t i = from; i < to; ++i) {
+        if (scrolled != list.scrolled.end() && scrolled->first == i) {
+            const ScrolledContent& s = *scrolled++;
+            if (s.end <= to && s.end <= list.cmds.size() && drawScrolled(s)) {
+                i = s.end - 1;
+                continue;
+            }
+        }
         const DrawCmd& c = list.cmds[i];
         SDL_Rect clip = toOutput(c.clip);
         cmd_ = i;
@@ -301,6 +320,107 @@ void SdlRenderer::drawScreen(const DrawList& list, const FadedScreen& s,
     SDL_SetTextureAlphaMod(kept->tex,
                            static_cast<Uint8>(std::lround(std::clamp(s.opacity, 0.0f, 1.0f) * 255)));
     SDL_RenderCopy(r_, kept->tex, &view, &view);
+}
+
+bool SdlRenderer::textsReady(const std::vector<DrawCmd>& cmds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (const DrawCmd& c : cmds) {
+        TextAsk t;
+        if (!ask(c, vp_, t) || texts_.count(t.key)) continue;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        // A few milliseconds a frame: a long list's texts are made over the first frames of
+        // its drag, which draw it command by command meanwhile.
+        if (spent >= 3) return false;
+        // A text that cannot be made draws nothing, in the picture as command by command.
+        makeText(c, t.px, t.wrap, t.key);
+    }
+    return true;
+}
+
+bool SdlRenderer::drawScrolled(const ScrolledContent& s) {
+    if (!targets_ || SDL_GetRenderTarget(r_) || s.background.a < 1) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    const SDL_Rect view = toOutput(s.view);
+    const SDL_Rect band = toOutput({s.view.x, s.view.y, s.view.w, s.view.h + s.maxScroll});
+    // Taller than two screens, the picture would hold more memory than it is worth.
+    if (view.w <= 0 || view.h <= 0 || band.h > 2 * h || band.h < view.h) return false;
+    for (const DrawCmd& c : s.whole)
+        if (c.opacity < 1) return false;
+    flushTexts();
+    flushPanels();
+    auto kept = std::find_if(lists_.begin(), lists_.end(), [&](const ListPicture& p) {
+        return p.w == view.w && p.h == band.h && p.scale == vp_.scale && p.background == s.background &&
+               p.whole == s.whole;
+    });
+    if (kept == lists_.end()) {
+        if (!textsReady(s.whole)) return false;
+        // Two pictures serve two lists on the screen at once; a third replaces the one used
+        // longest ago.
+        if (lists_.size() < 2) {
+            lists_.emplace_back();
+            kept = lists_.end() - 1;
+        } else {
+            kept = std::min_element(lists_.begin(), lists_.end(),
+                                    [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
+        }
+        if (!kept->tex || kept->w != view.w || kept->h != band.h) {
+            if (kept->tex) SDL_DestroyTexture(kept->tex);
+            kept->tex =
+                SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, band.h);
+            kept->w = view.w;
+            kept->h = band.h;
+        }
+        if (!kept->tex || SDL_SetRenderTarget(r_, kept->tex) != 0) {
+            if (kept->tex) SDL_DestroyTexture(kept->tex);
+            lists_.erase(kept);
+            return false;
+        }
+        ++listDraws_;
+        const SDL_Color bg = toSdl(s.background);
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(r_);
+        // The picture's corner is the view's: the content is drawn as at no scroll, shifted by
+        // whole pixels, and nothing outside it hides any of it.
+        const Viewport screen = vp_;
+        const size_t occluding = occludersEnd_;
+        vp_.ox -= static_cast<float>(view.x);
+        vp_.oy -= static_cast<float>(view.y);
+        occludersEnd_ = 0;
+        for (const DrawCmd& c : s.whole) {
+            const SDL_Rect clip = toOutput(c.clip);
+            if (c.kind == DrawCmd::Fill) {
+                fill(c, clip);
+                continue;
+            }
+            TextAsk t;
+            if (!ask(c, screen, t)) continue;
+            if (auto it = texts_.find(t.key); it != texts_.end()) {
+                it->second.lastUsed = frame_;
+                text(c, &it->second, clip);
+            }
+        }
+        flushTexts();
+        flushPanels();
+        vp_ = screen;
+        occludersEnd_ = occluding;
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderTarget(r_, nullptr);
+        kept->scale = vp_.scale;
+        kept->background = s.background;
+        kept->whole = s.whole;
+    }
+    kept->lastUsed = frame_;
+    kept->usedAt = SDL_GetTicks64();
+    const int top = std::clamp(static_cast<int>(std::lround(s.scroll * vp_.scale)), 0, kept->h - view.h);
+    const SDL_Rect from{0, top, view.w, view.h};
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(kept->tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(kept->tex, 255);
+    SDL_RenderCopy(r_, kept->tex, &from, &view);
+    return true;
 }
 
 void SdlRenderer::findOccluders(const DrawList& list) {

@@ -46,7 +46,11 @@ public:
     // the screens stay the same), and how many are kept now.
     int screenDraws() const { return screenDraws_; }
     int keptScreens() const { return static_cast<int>(screens_.size()); }
-    // Drops the screen pictures (after the renderer lost what was drawn into textures).
+    // Pictures of scroll views' whole content drawn since the start (a drag shows the one kept
+    // while the content stays the same), and how many are kept now.
+    int listDraws() const { return listDraws_; }
+    int keptLists() const { return static_cast<int>(lists_.size()); }
+    // Drops the screen and list pictures (after the renderer lost what was drawn into textures).
     void forgetPictures();
     // A GL driver builds each program at its first draw, and that draw waits for it. Until this
     // is called, plain fills are drawn through a white texel, so the first frame needs only the
@@ -210,6 +214,25 @@ private:
     };
     std::vector<ScreenPicture> screens_;
     int screenDraws_ = 0;
+    // A scroll view's whole content over its background, the view's width and as tall as all
+    // the scroll shows, at full opacity.
+    struct ListPicture {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        float scale = 0;
+        Color background;
+        std::vector<DrawCmd> whole;
+        uint64_t lastUsed = 0;
+        Uint64 usedAt = 0;
+    };
+    std::vector<ListPicture> lists_;
+    int listDraws_ = 0;
+    // Shows the scrolled content from its picture, drawn first when no kept one shows the same;
+    // false when it is to be drawn command by command (faded, too tall, its texts not all made
+    // within this frame's share, or no picture to be had).
+    bool drawScrolled(const ScrolledContent& s);
+    // Makes the content's missing texts for a little while; true when none is missing.
+    bool textsReady(const std::vector<DrawCmd>& cmds);
     bool targets_ = false; // the renderer draws into textures
     size_t cmd_ = 0;       // the command being drawn
     bool software_ = false;

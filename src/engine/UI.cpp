@@ -216,7 +216,7 @@ Rect UISystem::rectOf(const GameObject& obj) {
     return rectIn(obj, parent);
 }
 
-Rect UISystem::rectIn(const GameObject& obj, const Rect& parent) {
+Rect UISystem::rectIn(const GameObject& obj, const Rect& parent, bool scrolled) {
     if (obj.getComponent<Layer>()) return {0, 0, kRefWidth, canvasHeight()};
     const auto& r = obj.rect;
     float x0 = parent.x + parent.w * r.anchorMin.x + r.offsetMin.x;
@@ -225,7 +225,7 @@ Rect UISystem::rectIn(const GameObject& obj, const Rect& parent) {
     float y1 = parent.y + parent.h * r.anchorMax.y + r.offsetMax.y;
     Rect out{x0, y0, x1 - x0, y1 - y0};
     // The content of a scroll view moves up by its scroll.
-    if (obj.parent()) {
+    if (scrolled && obj.parent()) {
         if (auto* sv = obj.parent()->getComponent<ScrollView>();
             sv && !obj.parent()->children().empty() && obj.parent()->children()[0].get() == &obj)
             out.y -= sv->scrollY;

@@ -176,8 +176,9 @@ class UISystem {
 public:
     // The rectangle of `obj` in reference pixels.
     static Rect rectOf(const GameObject& obj);
-    // The same, given the rectangle of its parent (for walks down the tree).
-    static Rect rectIn(const GameObject& obj, const Rect& parent);
+    // The same, given the rectangle of its parent (for walks down the tree); `scrolled` false
+    // places a scroll view's content as at no scroll.
+    static Rect rectIn(const GameObject& obj, const Rect& parent, bool scrolled = true);
     // The layer an object is drawn on, or null for a world object.
     static Layer* layerOf(const GameObject& obj);
     // Active in the hierarchy and on a drawn layer (world objects: active).

@@ -1,7 +1,11 @@
 // The window backend on SDL's software renderer: panels drawn from nine slices, the frame's
 // background, and text textures kept across screens.
 #include "engine/Draw.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
 #include "engine/SdlRenderer.h"
+#include "engine/UI.h"
 
 #include <gtest/gtest.h>
 
@@ -439,4 +443,121 @@ TEST(TextCache, TextsMadeAheadAreTheOnesTheRenderDraws) {
     r.render(list);
     EXPECT_EQ(r.textRenders(), 5) << "the render made no text again";
     EXPECT_EQ(maxDifference(c.pixels(), plain.pixels()), 0);
+}
+
+namespace {
+// A screen with a header and a scroll view of sixteen cards, each a rounded panel with two
+// texts, over the screen's plain background; an `under` that shows puts a panel of that colour
+// and radius behind the list.
+void registerCardList(Color under, float underRadius) {
+    Engine::registerScene("cards", [under, underRadius](Scene& s) {
+        auto* screen = s.add("Screen");
+        screen->addComponent<Layer>();
+        screen->addComponent<Image>()->color = Color::hex(0x0F3A1A);
+        auto* header = screen->addChild("header");
+        header->rect = {{0, 0}, {1, 0}, {0, 0}, {0, 200}};
+        header->addComponent<Label>()->text = "CONTRACT OFFERS";
+        if (under.a > 0) {
+            auto* back = screen->addChild("under");
+            back->rect = {{0, 0}, {1, 1}, {0, 220}, {0, 0}};
+            auto* img = back->addComponent<Image>();
+            img->color = under;
+            img->cornerRadius = underRadius;
+        }
+        auto* view = screen->addChild("view");
+        view->rect = {{0, 0}, {1, 1}, {48, 240}, {-48, 0}};
+        view->addComponent<ScrollView>();
+        auto* holder = view->addChild("holder");
+        holder->rect = {{0, 0}, {1, 0}, {0, 0}, {0, 0}};
+        holder->addComponent<VerticalList>()->spacing = 20;
+        for (int i = 0; i < 16; ++i) {
+            auto* card = holder->addChild("card");
+            card->rect = {{0, 0}, {1, 0}, {0, 0}, {0, 216}};
+            auto* face = card->addComponent<Image>();
+            face->color = Color::hex(0x1F5A2C);
+            face->cornerRadius = 20;
+            auto* name = card->addChild("name");
+            name->rect = {{0, 0}, {1, 0.5f}, {30, 0}, {-30, 0}};
+            name->addComponent<Label>()->text = "Club " + std::to_string(i + 1);
+            auto* pay = card->addChild("pay");
+            pay->rect = {{0, 0.5f}, {1, 1}, {30, 0}, {-30, 0}};
+            pay->addComponent<Label>()->text = "$" + std::to_string(7 + i) + " per game";
+        }
+    });
+}
+} // namespace
+
+// A dragged list is drawn once, whole, into a picture, and each frame shows the rows of it its
+// scroll brings into view: it looks as drawn command by command. Its content changing draws
+// the picture again; a list under something other than one plain colour, or fading, is drawn
+// command by command.
+TEST(ListPictures, ADragShowsOnePictureThatLooksAsDrawnCommandByCommand) {
+    ASSERT_TRUE(SdlRenderer::initFonts());
+    Platform::setScreenSize(540, 960);
+    registerCardList({0, 0, 0, 0}, 0);
+    Engine e;
+    e.loadSceneNow("cards");
+    e.frame({});
+    auto* sv = e.scene()->find("view")->getComponent<ScrollView>();
+    ASSERT_GT(sv->maxScroll(), 600);
+    Canvas c(540, 960);
+    SdlRenderer r(c.renderer);
+    std::vector<DrawCmd> whole;
+    // Scrolls of whole output pixels (two reference pixels each at this size) and the end.
+    for (float scroll : {0.0f, 238.0f, 600.0f, 100000.0f}) {
+        sv->scrollTo(scroll);
+        e.frame({});
+        const DrawList list = buildDrawList(*e.scene());
+        ASSERT_EQ(list.scrolled.size(), 1u);
+        const ScrolledContent& s = list.scrolled[0];
+        EXPECT_EQ(s.background, Color::hex(0x0F3A1A)) << "the screen's background, under the view";
+        if (whole.empty()) whole = s.whole;
+        EXPECT_EQ(s.whole, whole) << "all of the content as at no scroll, whatever the scroll";
+        EXPECT_LT(s.end - s.first, s.whole.size()) << "only what shows is drawn command by command";
+        r.render(list);
+        Canvas direct(540, 960);
+        DrawList plain = list;
+        plain.scrolled.clear();
+        SdlRenderer(direct.renderer).render(plain);
+        EXPECT_LE(maxDifference(c.pixels(), direct.pixels()), 3) << "scrolled to " << sv->scrollY;
+    }
+    EXPECT_EQ(r.listDraws(), 1) << "the drag reuses the one picture";
+
+    e.scene()->find("card")->getComponent<Image>()->color = Color::hex(0x2E7D32);
+    e.frame({});
+    r.render(buildDrawList(*e.scene()));
+    EXPECT_EQ(r.listDraws(), 2) << "a card changed: the picture is drawn again";
+    DrawList fading = buildDrawList(*e.scene());
+    for (DrawCmd& cmd : fading.cmds)
+        cmd.opacity = 0.5f;
+    for (DrawCmd& cmd : fading.scrolled[0].whole)
+        cmd.opacity = 0.5f;
+    r.render(fading);
+    EXPECT_EQ(r.listDraws(), 2) << "a fading list is drawn command by command";
+    EXPECT_GT(r.keptLists(), 0);
+    r.forgetPictures();
+    EXPECT_EQ(r.keptLists(), 0);
+
+    // What lies under the view decides: a plain panel holding it all is its background; a
+    // rounded one whose corners show in the view, or a see-through one, is not one colour.
+    const struct {
+        Color under;
+        float radius;
+        bool listed;
+    } unders[] = {{Color::hex(0x123456), 0, true},
+                  {Color::hex(0x123456), 12, true},
+                  {Color::hex(0x123456), 400, false},
+                  {{0.1f, 0.2f, 0.3f, 0.5f}, 0, false}};
+    for (const auto& u : unders) {
+        registerCardList(u.under, u.radius);
+        Engine other;
+        other.loadSceneNow("cards");
+        other.frame({});
+        const DrawList list = buildDrawList(*other.scene());
+        ASSERT_EQ(list.scrolled.size(), u.listed ? 1u : 0u)
+            << "radius " << u.radius << " alpha " << u.under.a;
+        if (u.listed) {
+            EXPECT_EQ(list.scrolled[0].background, u.under);
+        }
+    }
 }
