@@ -15,6 +15,47 @@ SDL_Color toSdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// A picture kept among `kept` (at most `most`; beyond, the one used longest ago gives way) whose
+// texture, w x h, is made the render target and cleared to `background`; null when no target
+// can be had (the slot is then dropped).
+template <class Picture>
+Picture* targetPicture(SDL_Renderer* r, std::vector<Picture>& kept, size_t most, int w, int h,
+                       Color background) {
+    auto slot = kept.end();
+    if (kept.size() < most) {
+        kept.emplace_back();
+        slot = kept.end() - 1;
+    } else {
+        slot = std::min_element(kept.begin(), kept.end(),
+                                [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
+    }
+    if (!slot->tex || slot->w != w || slot->h != h) {
+        if (slot->tex) SDL_DestroyTexture(slot->tex);
+        slot->tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        slot->w = w;
+        slot->h = h;
+    }
+    if (!slot->tex || SDL_SetRenderTarget(r, slot->tex) != 0) {
+        if (slot->tex) SDL_DestroyTexture(slot->tex);
+        kept.erase(slot);
+        return nullptr;
+    }
+    const SDL_Color bg = toSdl(background);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r);
+    return &*slot;
+}
+
+// Drops the pictures not used this frame nor in the last second.
+template <class Picture> void dropUnused(std::vector<Picture>& kept, uint64_t frame, Uint64 now) {
+    for (size_t i = kept.size(); i-- > 0;)
+        if (kept[i].lastUsed != frame && now - kept[i].usedAt > 1000) {
+            SDL_DestroyTexture(kept[i].tex);
+            kept.erase(kept.begin() + static_cast<long>(i));
+        }
+}
+
 // Words (with the spaces after them) in their run colours, laid out into lines.
 struct Piece {
     std::string text;
@@ -192,19 +233,11 @@ void SdlRenderer::render(const DrawList& list) {
     flushPanels();
     SDL_RenderSetClipRect(r_, nullptr);
     evictOldTexts();
-    // Screen pictures serve fades: going back and forth between two screens finds them made, and
-    // a second after their last use they go.
+    // Screen pictures serve fades (going back and forth between two screens finds them made),
+    // list pictures drags; a second after their last use they go.
     const Uint64 now = SDL_GetTicks64();
-    for (size_t i = screens_.size(); i-- > 0;)
-        if (screens_[i].lastUsed != frame_ && now - screens_[i].usedAt > 1000) {
-            SDL_DestroyTexture(screens_[i].tex);
-            screens_.erase(screens_.begin() + static_cast<long>(i));
-        }
-    for (size_t i = lists_.size(); i-- > 0;)
-        if (lists_[i].lastUsed != frame_ && now - lists_[i].usedAt > 1000) {
-            SDL_DestroyTexture(lists_[i].tex);
-            lists_.erase(lists_.begin() + static_cast<long>(i));
-        }
+    dropUnused(screens_, frame_, now);
+    dropUnused(lists_, frame_, now);
 }
 
 void SdlRenderer::forgetPictures() {
@@ -264,33 +297,16 @@ void SdlRenderer::drawScreen(const DrawList& list, const FadedScreen& s,
         drawCmds(list, s.first, s.end, textures);
         return;
     }
-    if (kept == screens_.end()) {
+    ScreenPicture* picture = kept == screens_.end() ? nullptr : &*kept;
+    if (!picture) {
         // Two pictures serve a swap; a third replaces the one used longest ago.
-        if (screens_.size() < 3) {
-            screens_.emplace_back();
-            kept = screens_.end() - 1;
-        } else {
-            kept = std::min_element(screens_.begin(), screens_.end(),
-                                    [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
-        }
-        if (!kept->tex || kept->w != w || kept->h != h) {
-            if (kept->tex) SDL_DestroyTexture(kept->tex);
-            kept->tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-            kept->w = w;
-            kept->h = h;
-        }
-        if (!kept->tex || SDL_SetRenderTarget(r_, kept->tex) != 0) {
+        picture = targetPicture(r_, screens_, 3, w, h, s.background);
+        if (!picture) {
             // No picture to be had: the screen's commands, each faded.
-            if (kept->tex) SDL_DestroyTexture(kept->tex);
-            screens_.erase(kept);
             drawCmds(list, s.first, s.end, textures);
             return;
         }
         ++screenDraws_;
-        const SDL_Color bg = toSdl(s.background);
-        SDL_RenderSetClipRect(r_, nullptr);
-        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(r_);
         // Later commands are drawn over the picture, not into it: they hide none of it.
         const size_t end = occludersEnd_;
         occludersEnd_ = s.end;
@@ -309,17 +325,17 @@ void SdlRenderer::drawScreen(const DrawList& list, const FadedScreen& s,
         occludersEnd_ = end;
         SDL_RenderSetClipRect(r_, nullptr);
         SDL_SetRenderTarget(r_, nullptr);
-        kept->background = s.background;
-        kept->cmds = std::move(whole.cmds);
+        picture->background = s.background;
+        picture->cmds = std::move(whole.cmds);
     }
-    kept->lastUsed = frame_;
-    kept->usedAt = SDL_GetTicks64();
+    picture->lastUsed = frame_;
+    picture->usedAt = SDL_GetTicks64();
     SDL_RenderSetClipRect(r_, nullptr);
     const bool opaque = s.opacity >= 1;
-    SDL_SetTextureBlendMode(kept->tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(kept->tex,
+    SDL_SetTextureBlendMode(picture->tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(picture->tex,
                            static_cast<Uint8>(std::lround(std::clamp(s.opacity, 0.0f, 1.0f) * 255)));
-    SDL_RenderCopy(r_, kept->tex, &view, &view);
+    SDL_RenderCopy(r_, picture->tex, &view, &view);
 }
 
 bool SdlRenderer::textsReady(const std::vector<DrawCmd>& cmds) {
@@ -354,34 +370,14 @@ bool SdlRenderer::drawScrolled(const ScrolledContent& s) {
         return p.w == view.w && p.h == band.h && p.scale == vp_.scale && p.background == s.background &&
                p.whole == s.whole;
     });
-    if (kept == lists_.end()) {
+    ListPicture* picture = kept == lists_.end() ? nullptr : &*kept;
+    if (!picture) {
         if (!textsReady(s.whole)) return false;
         // Two pictures serve two lists on the screen at once; a third replaces the one used
         // longest ago.
-        if (lists_.size() < 2) {
-            lists_.emplace_back();
-            kept = lists_.end() - 1;
-        } else {
-            kept = std::min_element(lists_.begin(), lists_.end(),
-                                    [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });
-        }
-        if (!kept->tex || kept->w != view.w || kept->h != band.h) {
-            if (kept->tex) SDL_DestroyTexture(kept->tex);
-            kept->tex =
-                SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, band.h);
-            kept->w = view.w;
-            kept->h = band.h;
-        }
-        if (!kept->tex || SDL_SetRenderTarget(r_, kept->tex) != 0) {
-            if (kept->tex) SDL_DestroyTexture(kept->tex);
-            lists_.erase(kept);
-            return false;
-        }
+        picture = targetPicture(r_, lists_, 2, view.w, band.h, s.background);
+        if (!picture) return false;
         ++listDraws_;
-        const SDL_Color bg = toSdl(s.background);
-        SDL_RenderSetClipRect(r_, nullptr);
-        SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(r_);
         // The picture's corner is the view's: the content is drawn as at no scroll, shifted by
         // whole pixels, and nothing outside it hides any of it.
         const Viewport screen = vp_;
@@ -408,18 +404,18 @@ bool SdlRenderer::drawScrolled(const ScrolledContent& s) {
         occludersEnd_ = occluding;
         SDL_RenderSetClipRect(r_, nullptr);
         SDL_SetRenderTarget(r_, nullptr);
-        kept->scale = vp_.scale;
-        kept->background = s.background;
-        kept->whole = s.whole;
+        picture->scale = vp_.scale;
+        picture->background = s.background;
+        picture->whole = s.whole;
     }
-    kept->lastUsed = frame_;
-    kept->usedAt = SDL_GetTicks64();
-    const int top = std::clamp(static_cast<int>(std::lround(s.scroll * vp_.scale)), 0, kept->h - view.h);
+    picture->lastUsed = frame_;
+    picture->usedAt = SDL_GetTicks64();
+    const int top = std::clamp(static_cast<int>(std::lround(s.scroll * vp_.scale)), 0, picture->h - view.h);
     const SDL_Rect from{0, top, view.w, view.h};
     SDL_RenderSetClipRect(r_, nullptr);
-    SDL_SetTextureBlendMode(kept->tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(kept->tex, 255);
-    SDL_RenderCopy(r_, kept->tex, &from, &view);
+    SDL_SetTextureBlendMode(picture->tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(picture->tex, 255);
+    SDL_RenderCopy(r_, picture->tex, &from, &view);
     return true;
 }
 
