@@ -10,6 +10,9 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# A name with a letter the game's fonts lack asks fontconfig for a face (the loader warns of
+# undrawable names); what fontconfig keeps of that is its own, not the game's.
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_load fuzz_season -j4
 work=$(mktemp -d)
