@@ -13,9 +13,11 @@ Color tinted(Color c, float k) {
 
 struct Walker {
     DrawList& out;
-    // The walk of a scroll view's whole content: that object is placed as at no scroll, and
-    // scroll views inside it are drawn as they stand.
+    // The walk of a scroll view's whole content: that object is placed as at no scroll.
     const GameObject* unscrolled = nullptr;
+    // Whether a scroll view met is listed with its content: not inside one already listed, nor in
+    // a walk of a whole content (those inside are drawn as they stand).
+    bool listing = true;
 
     // `button` is the nearest enabled button at or above o: its state shows on what it holds.
     void walk(const GameObject& o, Rect parent, Rect clip, bool isLayerRoot, const Button* button) {
@@ -29,7 +31,7 @@ struct Walker {
         if (sv) clip = clip.intersect(r);
         if (clip.w <= 0 || clip.h <= 0) return;
         for (size_t i = 0; i < o.children().size(); ++i) {
-            if (sv && i == 0 && !unscrolled && scrollDepth == 0)
+            if (sv && i == 0 && listing)
                 content(*sv, *o.children()[0], r, clip, button);
             else
                 walk(*o.children()[i], r, clip, false, button);
@@ -40,21 +42,20 @@ struct Walker {
     void content(const ScrollView& sv, const GameObject& c, Rect parent, Rect view, const Button* button) {
         ScrolledContent s;
         s.first = out.cmds.size();
-        ++scrollDepth;
+        listing = false;
         walk(c, parent, view, false, button);
-        --scrollDepth;
+        listing = true;
         s.end = out.cmds.size();
         if (s.end == s.first) return;
         s.view = view;
         s.scroll = sv.scrollY;
         s.maxScroll = sv.maxScroll();
         DrawList whole;
-        Walker all{whole, &c};
+        Walker all{whole, &c, false};
         all.walk(c, parent, {view.x, view.y, view.w, view.h + s.maxScroll}, false, button);
         s.whole = std::move(whole.cmds);
         out.scrolled.push_back(std::move(s));
     }
-    int scrollDepth = 0;
 
     void emit(const GameObject& o, Rect r, Rect clip, const Button* b) {
         if (auto* img = o.getComponent<Image>();

@@ -183,14 +183,19 @@ bool SdlRenderer::prepareTexts(const DrawList& list, double budgetMs) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
     vp_ = viewportFor(w, h);
+    return makeMissingTexts(list.cmds, budgetMs);
+}
+
+bool SdlRenderer::makeMissingTexts(const std::vector<DrawCmd>& cmds, double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     bool madeOne = false;
-    for (const DrawCmd& c : list.cmds) {
+    for (const DrawCmd& c : cmds) {
         TextAsk t;
         if (!ask(c, vp_, t) || texts_.count(t.key)) continue;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
                              static_cast<double>(SDL_GetPerformanceFrequency());
         if (madeOne && spent >= budgetMs) return false;
+        // A text that cannot be made draws nothing, in a picture as command by command.
         makeText(c, t.px, t.wrap, t.key);
         madeOne = true;
     }
@@ -338,22 +343,6 @@ void SdlRenderer::drawScreen(const DrawList& list, const FadedScreen& s,
     SDL_RenderCopy(r_, picture->tex, &view, &view);
 }
 
-bool SdlRenderer::textsReady(const std::vector<DrawCmd>& cmds) {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    for (const DrawCmd& c : cmds) {
-        TextAsk t;
-        if (!ask(c, vp_, t) || texts_.count(t.key)) continue;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-        // A few milliseconds a frame: a long list's texts are made over the first frames of
-        // its drag, which draw it command by command meanwhile.
-        if (spent >= 3) return false;
-        // A text that cannot be made draws nothing, in the picture as command by command.
-        makeText(c, t.px, t.wrap, t.key);
-    }
-    return true;
-}
-
 bool SdlRenderer::drawScrolled(const ScrolledContent& s) {
     if (!targets_ || SDL_GetRenderTarget(r_) || s.background.a < 1) return false;
     int w = 0, h = 0;
@@ -372,7 +361,9 @@ bool SdlRenderer::drawScrolled(const ScrolledContent& s) {
     });
     ListPicture* picture = kept == lists_.end() ? nullptr : &*kept;
     if (!picture) {
-        if (!textsReady(s.whole)) return false;
+        // A few milliseconds a frame: a long list's texts are made over the first frames of its
+        // drag, which draw it command by command meanwhile.
+        if (!makeMissingTexts(s.whole, 3)) return false;
         // Two pictures serve two lists on the screen at once; a third replaces the one used
         // longest ago.
         picture = targetPicture(r_, lists_, 2, view.w, band.h, s.background);

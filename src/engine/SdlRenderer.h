@@ -231,8 +231,9 @@ private:
     // false when it is to be drawn command by command (faded, too tall, its texts not all made
     // within this frame's share, or no picture to be had).
     bool drawScrolled(const ScrolledContent& s);
-    // Makes the content's missing texts for a little while; true when none is missing.
-    bool textsReady(const std::vector<DrawCmd>& cmds);
+    // Makes the commands' texts not yet made until budgetMs have passed (one text at least);
+    // true when none is missing.
+    bool makeMissingTexts(const std::vector<DrawCmd>& cmds, double budgetMs);
     bool targets_ = false; // the renderer draws into textures
     size_t cmd_ = 0;       // the command being drawn
     bool software_ = false;
